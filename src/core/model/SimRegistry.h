@@ -1,0 +1,157 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "model/Family.h"
+#include "model/FamilyList.h"
+#include "model/MyList.h"
+#include "model/Sim.h"
+#include "model/Vocabulary.h"
+
+struct IdCounters;
+class Prompter;
+
+/// The whole neighborhood: the families and the all-Sims list that owns every
+/// Sim, with the lookups by id and by full name and the operations that add
+/// and remove Sims and families while keeping the links between them.
+///
+/// Lookups by id and by full name go through hash indexes that are kept in
+/// step with `allSims` by AddSim, RemoveSim, RenameSim, RenameFamily and
+/// Clear; their answers are those of a walk of `allSims` in order (the Sim
+/// registered first wins when two share an id or a full name). Change
+/// `allSims` and `families` only through the registry. Code that changes a
+/// registered Sim's first name, its family, or a family's name directly must
+/// call ReindexSim / ReindexFamily (or InvalidateNameIndex) afterwards.
+///
+/// The owner hands in the application's id counters and the prompter that
+/// shows the registry's few messages.
+class SimRegistry {
+public:
+    SimRegistry();
+    SimRegistry(IdCounters& counters, Prompter& prompter);
+    virtual ~SimRegistry();
+    SimRegistry(const SimRegistry&) = delete;
+    SimRegistry& operator=(const SimRegistry&) = delete;
+
+    void SetIdCounters(IdCounters* counters) { counters_ = counters; }
+    IdCounters* Counters() const { return counters_; }
+    /// nullptr means nobody is told anything.
+    void SetPrompter(Prompter* prompter) { prompter_ = prompter; }
+    Prompter& GetPrompter() const;
+
+    /// The neighborhood file name last loaded (or configured at start-up).
+    std::string name;
+    FamilyList families;
+    MyList allSims{MyList::Ownership::Owns};
+    /// Snapshots rebuilt by SortAndIndex / BuildAspirationGroups.
+    std::vector<Family*> familyIndex;
+    std::vector<Sim*> simIndex;
+    std::vector<std::string> familyNames;
+    std::array<std::vector<int32_t>, kAspirationCount> aspirationGroups;
+    /// Set by the operations that change the neighborhood (RemoveSim); the
+    /// owner shows it and clears it after a save.
+    bool modified = false;
+
+    // --- Making new records with the application's counters ---
+    /// A new unregistered Sim with the next Sim id (id -1 without counters).
+    std::unique_ptr<Sim> NewSim(const std::string& firstName, const std::string& lastName,
+                                int32_t sign, bool male) const;
+    /// A new family with the next family id (id -1 without counters).
+    std::unique_ptr<Family> NewFamily(const std::string& familyName) const;
+
+    // --- Lookups ---
+    /// The first registered Sim with this id; nullptr for -1 or none.
+    Sim* FindSim(int32_t simId) const;
+    /// The id of the first registered Sim whose full name is exactly this
+    /// text; -1 when none.
+    int32_t FindSimIdByName(std::string_view fullName) const;
+    Sim* FindSimByName(std::string_view fullName) const;
+
+    // --- Sims ---
+    /// Registers a new Sim as a member of the family: sets its sign texts and
+    /// its family, appends it to allSims and to the family's members, and
+    /// recounts the family's friends when asked.
+    /// Returns the registered Sim, or nullptr when nothing was registered:
+    /// without a family (the user is told), or when the family already has a
+    /// member of that first name. A refused Sim is deleted, so no Sim ever
+    /// stays in allSims outside its family; callers that care check the result.
+    Sim* AddSim(std::unique_ptr<Sim> sim, bool recount, Family* family);
+    /// Deletes a registered Sim: it leaves its family (an emptied family is
+    /// deleted too), its friends and chemistry partners drop it, its partner
+    /// becomes Single. False when the Sim is not registered.
+    bool RemoveSim(Sim* sim);
+    /// Changes a registered Sim's first name and keeps the name lookups right.
+    void RenameSim(Sim& sim, const std::string& newFirstName);
+    /// Re-files one Sim (or all members of a family) under its current full
+    /// name after its first name, family or family name changed.
+    void ReindexSim(Sim& sim);
+    void ReindexFamily(Family& family);
+    /// Renames a family and re-files its members.
+    void RenameFamily(Family& family, const std::string& newName);
+    /// Forgets the name index; it is rebuilt at the next lookup by name.
+    void InvalidateNameIndex() const { nameIndexStale_ = true; }
+
+    // --- Families ---
+    /// Appends the family; the registry owns it from then on. nullptr ignored.
+    Family* AddFamily(std::unique_ptr<Family> family);
+    /// Deletes a family. False when it is not in the list, and when it still
+    /// has members (deleting it would leave them pointing at nothing): remove
+    /// the members first, or use RemoveFamilyWithMembers.
+    bool RemoveFamily(Family* family);
+    /// RemoveSim for every member; the family goes with the last one.
+    void RemoveFamilyWithMembers(Family* family);
+    void SetHomeless(Family* family, bool flag);
+    /// False when a family other than the one with this id has exactly this name.
+    bool IsFamilyNameFree(std::string_view familyName, int32_t familyId) const;
+
+    // --- Indexes and summaries ---
+    /// Sorts the families by name (case ignored) and rebuilds both indexes.
+    void SortAndIndex();
+    Family* FamilyAt(int i) const;
+    Sim* SimAt(int i) const;
+    /// Rebuilds the indexes (unsorted) and the seven aspiration groups.
+    void BuildAspirationGroups();
+    const std::vector<std::string>& FamilyNames();
+    void RecountAllFamilies();
+    int CountMales() const;
+    int CountFemales() const;
+    int CountTeensAndChildren() const;
+    /// Deletes every family and every Sim. The id counters are the owner's
+    /// to reset.
+    void Clear();
+    bool IsEmpty() const { return families.IsEmpty(); }
+
+private:
+    struct Entry {
+        uint64_t seq;
+        Sim* sim;
+    };
+    using Bucket = std::vector<Entry>;  // sorted by registration order
+    struct SimSlot {
+        uint64_t seq;
+        int32_t indexedId;
+        std::string indexedName;
+    };
+
+    void RebuildIndexArrays();
+    void RebuildNameIndex() const;
+    static void BucketInsert(Bucket& bucket, Entry entry);
+    static void BucketRemove(Bucket& bucket, const Sim* sim);
+
+    IdCounters* counters_ = nullptr;
+    Prompter* prompter_ = nullptr;
+    uint64_t nextSeq_ = 0;
+    mutable std::unordered_map<const Sim*, SimSlot> slots_;
+    // Ids are unique in practice: the first Sim of each id sits in a flat map;
+    // later Sims with an id already taken (only hand-made records) wait in
+    // idDuplicates_ in registration order.
+    std::unordered_map<int32_t, Entry> firstById_;
+    std::unordered_map<int32_t, Bucket> idDuplicates_;
+    mutable std::unordered_map<std::string, Bucket> byName_;
+    mutable bool nameIndexStale_ = false;
+};
