@@ -1,0 +1,75 @@
+// "careers": the career information window's tables: the skills of every career,
+// one career's levels, or the careers matching up to three skills.
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "Commands.h"
+#include "careers/CareerTables.h"
+#include "base/Translate.h"
+
+namespace {
+
+void PrintLevels(const std::vector<CareerLevelRow>& rows) {
+    for (const CareerLevelRow& r : rows)
+        std::cout << r.level << '\t' << r.position << '\t' << r.friends << '\t' << r.hours << '\t' << r.salary << '\n';
+}
+
+// "Cooking,body" -> the skill values; false (with a message) on a name that is no
+// skill or on more than three skills.
+bool ParseSkills(const std::string& list, std::vector<int32_t>& values) {
+    std::stringstream in(list);
+    std::string name;
+    while (std::getline(in, name, ',')) {
+        const int32_t value = SkillValueForName(name);
+        if (value == 0) {
+            std::cerr << "Unknown skill \"" << name << "\": use Cooking, Mechanical, Charisma, Body, Logic, Creativity or Cleaning\n";
+            return false;
+        }
+        values.push_back(value);
+    }
+    if (values.empty()) {
+        std::cerr << "Give one to three skills, separated by commas\n";
+        return false;
+    }
+    if (!SkillSelectionAllowed(values.size())) {
+        std::cerr << "At most three skills can be matched at once\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunCareers(const CliOptions& options, const std::string& levels, const std::string& match) {
+    std::vector<int32_t> skills;
+    if (!match.empty() && !ParseSkills(match, skills)) return kExitError;
+    LoadedNeighborhood hood(options);
+    if (!hood.LoadCareers()) return kExitError;
+    const CareerList& careers = hood.careers.careers;
+    if (careers.IsEmpty()) {
+        std::cerr << tr("No career information available!") << '\n';
+        return kExitError;
+    }
+    if (!levels.empty()) {
+        const CareerDefinition* career = FindCareerByName(careers, levels);
+        if (career == nullptr) {
+            std::cerr << "No career named \"" << levels << "\"\n";
+            return kExitError;
+        }
+        const CareerLevels rows = CareerLevelRows(*career);
+        PrintLevels(rows.main);
+        PrintLevels(rows.partTime);
+        return kExitOk;
+    }
+    if (!match.empty()) {
+        const SkillMatch found = MatchSkills(careers, skills);
+        std::cout << tr("Best results (all 3):") << '\n';
+        for (const std::string& name : found.allThree) std::cout << name << '\n';
+        std::cout << tr("Best 2 of 3:") << '\n';
+        for (const std::string& name : found.bestTwo) std::cout << name << '\n';
+        return kExitOk;
+    }
+    for (const auto& [name, skillsText] : CareerSkillRows(careers)) std::cout << name << '\t' << skillsText << '\n';
+    return kExitOk;
+}
