@@ -17,6 +17,11 @@ public:
     /// A placement as stored in a file: fields taken as given, no definition;
     /// the text is built.
     SimCareerData(int32_t lifeStage, int32_t careerCode, int16_t level);
+    /// The default placement without its text, for readers that set the
+    /// fields and the text right after (building a text takes a dozen
+    /// strings, and a large file would build one per Sim for nothing).
+    struct TextSetLater {};
+    explicit SimCareerData(TextSetLater) {}
     virtual ~SimCareerData() = default;
     SimCareerData(const SimCareerData&) = default;
     SimCareerData& operator=(const SimCareerData&) = default;

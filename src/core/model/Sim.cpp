@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/LargePages.h"
 #include "base/Text.h"
 #include "base/Utf8Text.h"
 #include "model/Family.h"
@@ -11,6 +12,37 @@
 
 Sim::Sim(std::string first, std::string last, int32_t signCode, int32_t simId, bool isMale)
     : id(simId), sign(signCode), male(isMale), firstName(std::move(first)), lastName(std::move(last)) {}
+
+Sim::Sim(std::string first, std::string last, int32_t signCode, int32_t simId, bool isMale,
+         SimCareerData::TextSetLater later)
+    : id(simId),
+      sign(signCode),
+      male(isMale),
+      firstName(std::move(first)),
+      lastName(std::move(last)),
+      career(later) {}
+
+namespace {
+RecordPool& SimPool() {
+    // Never destroyed: Sims owned by static objects may be deleted after
+    // the pool's own destructor would have run.
+    static RecordPool* pool = new RecordPool(sizeof(Sim));
+    return *pool;
+}
+}  // namespace
+
+void* Sim::operator new(size_t size) {
+    // A class derived from Sim has another size and takes the heap.
+    if (size != sizeof(Sim) || !LargePagePoolsEnabled()) return ::operator new(size);
+    return SimPool().Allocate();
+}
+
+void Sim::operator delete(void* sim, size_t size) {
+    if (size != sizeof(Sim) || !LargePagePoolsEnabled())
+        ::operator delete(sim);
+    else
+        SimPool().Free(sim);
+}
 
 const std::string& Sim::ResolvedLastName() const { return family ? family->name : lastName; }
 

@@ -31,9 +31,19 @@ class Sim {
 
 public:
     Sim(std::string first, std::string last, int32_t signCode, int32_t simId, bool isMale);
+    /// The same with the career's text left empty, for readers that set the
+    /// career next.
+    Sim(std::string first, std::string last, int32_t signCode, int32_t simId, bool isMale,
+        SimCareerData::TextSetLater);
     virtual ~Sim() = default;
     Sim(const Sim&) = delete;
     Sim& operator=(const Sim&) = delete;
+
+    // Sims are made by the hundred thousand when a file is read and live
+    // as long as the neighborhood: they come from a pool of huge-page
+    // blocks (base/LargePages.h) rather than one heap allocation each.
+    static void* operator new(size_t size);
+    static void operator delete(void* sim, size_t size);
 
     // What walks over all Sims and lookups by name read comes first, so
     // that they touch one or two cache lines of each Sim.

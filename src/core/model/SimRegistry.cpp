@@ -34,6 +34,12 @@ std::unique_ptr<Sim> SimRegistry::NewSim(const std::string& firstName,
     return std::make_unique<Sim>(firstName, lastName, sign, id, male);
 }
 
+std::unique_ptr<Sim> SimRegistry::NewSim(std::string_view firstName, const std::string& lastName, int32_t sign,
+                                         bool male, SimCareerData::TextSetLater later) const {
+    int32_t id = counters_ ? counters_->NextSimId() : -1;
+    return std::make_unique<Sim>(std::string(firstName), lastName, sign, id, male, later);
+}
+
 std::unique_ptr<Family> SimRegistry::NewFamily(const std::string& familyName) const {
     int32_t id = counters_ ? counters_->NextFamilyId() : -1;
     return std::make_unique<Family>(familyName, id);

@@ -77,6 +77,10 @@ public:
     /// A new unregistered Sim with the next Sim id (id -1 without counters).
     std::unique_ptr<Sim> NewSim(const std::string& firstName, const std::string& lastName,
                                 int32_t sign, bool male) const;
+    /// The same with the career's text left empty: the caller sets the
+    /// career next (a file reader).
+    std::unique_ptr<Sim> NewSim(std::string_view firstName, const std::string& lastName, int32_t sign, bool male,
+                                SimCareerData::TextSetLater later) const;
     /// A new family with the next family id (id -1 without counters).
     std::unique_ptr<Family> NewFamily(const std::string& familyName) const;
 

@@ -207,7 +207,9 @@ void GroupReader::ReadMember(Family& family, int32_t m, bool& lostPartner) {
     // values a family starts with, not those of the member read before it.
     int32_t sign = Number(keys_.Member("Sign", m), 0);
     bool male = Number(keys_.Member("Gender", m), 0) == 1;
-    std::unique_ptr<Sim> sim = registry_.NewSim(std::string(firstName), family.name, sign, male);
+    // The career and its text are set below, from the reader's cache of texts.
+    std::unique_ptr<Sim> sim =
+        registry_.NewSim(firstName, family.name, sign, male, SimCareerData::TextSetLater{});
     if (!sim) return;
 
     int32_t status = Number(keys_.Member("Status", m), 3);

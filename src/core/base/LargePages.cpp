@@ -1,0 +1,136 @@
+#include "base/LargePages.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define NESTREL_CHECKED_MEMORY 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NESTREL_CHECKED_MEMORY 1
+#endif
+#endif
+
+void* MapLargeBlock(size_t size) {
+    // Map one huge page more than asked, then cut the ends off so that the
+    // block starts on a huge-page boundary (where the kernel can back it
+    // with huge pages, and where a slot finds its block by masking).
+    const size_t mapped = size + kLargePageSize;
+    void* raw = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return nullptr;
+    const auto start = reinterpret_cast<uintptr_t>(raw);
+    const uintptr_t aligned = (start + kLargePageSize - 1) & ~(uintptr_t{kLargePageSize} - 1);
+    if (aligned > start) ::munmap(raw, aligned - start);
+    const uintptr_t end = start + mapped;
+    if (end > aligned + size) ::munmap(reinterpret_cast<void*>(aligned + size), end - (aligned + size));
+    void* block = reinterpret_cast<void*>(aligned);
+#ifdef MADV_HUGEPAGE
+    ::madvise(block, size, MADV_HUGEPAGE);  // advice only: refused, the block keeps small pages
+#endif
+    return block;
+}
+
+void UnmapLargeBlock(void* block, size_t size) {
+    if (block) ::munmap(block, size);
+}
+
+bool LargePagePoolsEnabled() {
+#ifdef NESTREL_CHECKED_MEMORY
+    return false;
+#else
+    return true;
+#endif
+}
+
+// The header at the start of each block; the slots follow it.
+struct RecordPool::Block {
+    Block* prev;
+    Block* next;
+    void* freeSlots;  // a list threaded through the freed slots
+    size_t unused;    // slots at the end never handed out
+    size_t live;
+    bool linked;
+};
+
+namespace {
+constexpr size_t kSlotAlign = alignof(std::max_align_t);
+constexpr size_t RoundUp(size_t n, size_t to) { return (n + to - 1) / to * to; }
+constexpr size_t kHeaderSize = RoundUp(64, kSlotAlign);
+}  // namespace
+
+RecordPool::RecordPool(size_t recordSize)
+    : recordSize_(RoundUp(recordSize < sizeof(void*) ? sizeof(void*) : recordSize, kSlotAlign)),
+      slotsPerBlock_((kLargePageSize - kHeaderSize) / recordSize_) {
+    static_assert(sizeof(Block) <= kHeaderSize);
+}
+
+RecordPool::Block* RecordPool::NewBlock() {
+    void* memory = MapLargeBlock(kLargePageSize);
+    if (!memory) throw std::bad_alloc();
+    Block* block = static_cast<Block*>(memory);
+    *block = Block{nullptr, nullptr, nullptr, slotsPerBlock_, 0, false};
+    return block;
+}
+
+void RecordPool::Link(Block* block) {
+    block->prev = nullptr;
+    block->next = open_;
+    if (open_) open_->prev = block;
+    open_ = block;
+    block->linked = true;
+}
+
+void RecordPool::Unlink(Block* block) {
+    if (block->prev)
+        block->prev->next = block->next;
+    else
+        open_ = block->next;
+    if (block->next) block->next->prev = block->prev;
+    block->prev = block->next = nullptr;
+    block->linked = false;
+}
+
+void* RecordPool::Allocate() {
+    if (slotsPerBlock_ == 0) throw std::bad_alloc();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!open_) {
+        Block* block = spare_ ? spare_ : NewBlock();
+        spare_ = nullptr;
+        Link(block);
+    }
+    Block* block = open_;
+    void* slot;
+    if (block->freeSlots) {
+        slot = block->freeSlots;
+        block->freeSlots = *static_cast<void**>(slot);
+    } else {
+        // Slots never used are handed out in address order, so that records
+        // made one after another (a file read) lie one after another.
+        slot = reinterpret_cast<char*>(block) + kHeaderSize + (slotsPerBlock_ - block->unused) * recordSize_;
+        --block->unused;
+    }
+    ++block->live;
+    if (!block->freeSlots && block->unused == 0) Unlink(block);
+    return slot;
+}
+
+void RecordPool::Free(void* slot) {
+    if (!slot) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    Block* block = reinterpret_cast<Block*>(reinterpret_cast<uintptr_t>(slot) & ~(uintptr_t{kLargePageSize} - 1));
+    *static_cast<void**>(slot) = block->freeSlots;
+    block->freeSlots = slot;
+    --block->live;
+    if (block->live == 0) {
+        if (block->linked) Unlink(block);
+        if (spare_) UnmapLargeBlock(spare_, kLargePageSize);
+        // The spare starts afresh: its slots are handed out in order again.
+        block->freeSlots = nullptr;
+        block->unused = slotsPerBlock_;
+        spare_ = block;
+    } else if (!block->linked) {
+        Link(block);
+    }
+}
