@@ -44,6 +44,26 @@ bool LargePagePoolsEnabled() {
 #endif
 }
 
+namespace {
+constexpr size_t RoundToLargePages(size_t n) { return (n + kLargePageSize - 1) / kLargePageSize * kLargePageSize; }
+}  // namespace
+
+void* AllocateLargeBuffer(size_t size) {
+    if (!LargePagePoolsEnabled()) return ::operator new(size);
+    if (size > SIZE_MAX - 2 * kLargePageSize) throw std::bad_alloc();
+    void* block = MapLargeBlock(RoundToLargePages(size == 0 ? 1 : size));
+    if (!block) throw std::bad_alloc();
+    return block;
+}
+
+void FreeLargeBuffer(void* buffer, size_t size) {
+    if (!buffer) return;
+    if (!LargePagePoolsEnabled())
+        ::operator delete(buffer);
+    else
+        UnmapLargeBlock(buffer, RoundToLargePages(size == 0 ? 1 : size));
+}
+
 // The header at the start of each block; the slots follow it.
 struct RecordPool::Block {
     Block* prev;

@@ -19,10 +19,17 @@ inline constexpr size_t kLargePageSize = size_t{2} << 20;
 void* MapLargeBlock(size_t size);
 void UnmapLargeBlock(void* block, size_t size);
 
-/// Whether records are pooled at all: builds that check memory (address
-/// sanitizer) take every record from the ordinary heap, so that a use after
-/// free is still caught.
+/// Whether huge-page blocks are used at all: builds that check memory
+/// (address sanitizer) take everything from the ordinary heap, so that an
+/// overrun or a use after free is still caught.
 bool LargePagePoolsEnabled();
+
+/// A block of at least `size` bytes for a large buffer (not zero-filled):
+/// huge-page memory rounded up to whole huge pages when LargePagePoolsEnabled,
+/// else the heap. Throws std::bad_alloc when no memory is left. Give it back
+/// with FreeLargeBuffer and the same size.
+void* AllocateLargeBuffer(size_t size);
+void FreeLargeBuffer(void* buffer, size_t size);
 
 /// Records of one size handed out from huge-page blocks, each block with its
 /// own list of free slots; a block whose records are all freed goes back to

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/IdCounters.h"
+#include "base/LargePages.h"
 #include "base/Prompter.h"
 #include "base/Text.h"
 #include "base/Translate.h"
@@ -47,45 +48,65 @@ struct ParkedSim {
 };
 
 struct ParkedNames {
+    ParkedNames() = default;
+    ParkedNames(const ParkedNames&) = delete;
+    ParkedNames& operator=(const ParkedNames&) = delete;
+    ~ParkedNames() { Restore({0, 0}); }
+
     std::vector<ParkedSim> sims;
     // Blocks of a fixed size, so that the text never moves as it grows (a
-    // growing single string would hold its old and new copy at once).
-    static constexpr size_t kBlock = size_t{1} << 20;
-    std::vector<std::string> blocks;
+    // growing single string would hold its old and new copy at once), on
+    // huge pages: a large file parks tens of megabytes.
+    static constexpr size_t kBlock = kLargePageSize;
+    struct Block {
+        char* data;
+        size_t size;
+        size_t capacity;
+    };
+    std::vector<Block> blocks;
 
     struct Mark {
         size_t blocks;
         size_t size;
     };
-    Mark Here() const { return {blocks.size(), blocks.empty() ? 0 : blocks.back().size()}; }
+    Mark Here() const { return {blocks.size(), blocks.empty() ? 0 : blocks.back().size}; }
     void Restore(Mark mark) {
-        blocks.resize(mark.blocks);
-        if (!blocks.empty()) blocks.back().resize(mark.size);
+        while (blocks.size() > mark.blocks) {
+            FreeBlock(blocks.back());
+            blocks.pop_back();
+        }
+        if (!blocks.empty()) blocks.back().size = mark.size;
     }
     void Add(std::string_view name) {
-        if (blocks.empty() || blocks.back().size() + name.size() + 1 > blocks.back().capacity()) {
-            blocks.emplace_back();
-            blocks.back().reserve(std::max(kBlock, name.size() + 1));
+        if (blocks.empty() || blocks.back().size + name.size() + 1 > blocks.back().capacity) {
+            const size_t capacity = std::max(kBlock, name.size() + 1);
+            blocks.push_back({static_cast<char*>(AllocateLargeBuffer(capacity)), 0, capacity});
         }
-        blocks.back() += name;
-        blocks.back() += '\n';
+        Block& block = blocks.back();
+        std::memcpy(block.data + block.size, name.data(), name.size());
+        block.data[block.size + name.size()] = '\n';
+        block.size += name.size() + 1;
+    }
+    static void FreeBlock(Block& block) {
+        FreeLargeBuffer(block.data, block.capacity);
+        block = {nullptr, 0, 0};
     }
 };
 
 // Hands out the parked names one after another.
 class ParkedCursor {
 public:
-    explicit ParkedCursor(const std::vector<std::string>& blocks) : blocks_(blocks) {}
+    explicit ParkedCursor(const std::vector<ParkedNames::Block>& blocks) : blocks_(blocks) {}
     // Frees the blocks whose names have all been handed out (and are no
     // longer looked at); the block being read stays.
-    void FreeBlocksRead(std::vector<std::string>& blocks) {
-        for (; freed_ + 1 < next_; ++freed_) std::string().swap(blocks[freed_]);
+    void FreeBlocksRead(std::vector<ParkedNames::Block>& blocks) {
+        for (; freed_ + 1 < next_; ++freed_) ParkedNames::FreeBlock(blocks[freed_]);
     }
     std::string_view Next() {
         while (at_ == end_) {
-            const std::string& block = blocks_[next_++];
-            at_ = block.data();
-            end_ = block.data() + block.size();
+            const ParkedNames::Block& block = blocks_[next_++];
+            at_ = block.data;
+            end_ = block.data + block.size;
         }
         const char* lf = static_cast<const char*>(std::memchr(at_, '\n', static_cast<size_t>(end_ - at_)));
         std::string_view name(at_, static_cast<size_t>(lf - at_));
@@ -94,7 +115,7 @@ public:
     }
 
 private:
-    const std::vector<std::string>& blocks_;
+    const std::vector<ParkedNames::Block>& blocks_;
     size_t next_ = 0;
     size_t freed_ = 0;
     const char* at_ = nullptr;
