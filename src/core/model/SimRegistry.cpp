@@ -91,7 +91,7 @@ inline bool HasFullName(const Sim& sim, std::string_view fullName) {
 
 void SimRegistry::FileName(Sim* sim, uint64_t hash) const {
     if ((nameCount_ + 1) * 2 > nameSlots_.size()) {
-        std::vector<NameSlot> old;
+        LargeArray<NameSlot> old;
         old.swap(nameSlots_);
         size_t capacity = 64;
         while (capacity < (nameCount_ + 1) * 2) capacity <<= 1;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/LargeArray.h"
 #include "model/ChangeJournal.h"
 #include "model/Family.h"
 #include "model/FamilyList.h"
@@ -220,13 +221,13 @@ private:
     // dense from 1, so they index an array; other ids (hand-made records) sit
     // in a map. Later Sims with an id already taken wait in idDuplicates_ in
     // registration order.
-    std::vector<Sim*> firstByDenseId_;
+    LargeArray<Sim*> firstByDenseId_;
     std::unordered_map<int32_t, Sim*> firstBySparseId_;
     std::unordered_map<int32_t, Bucket> idDuplicates_;
     // Every registered Sim under the hash of its full name: open addressing
     // with linear probing, at most half full. Sims sharing a full name are
     // told apart by registration order at lookup.
-    mutable std::vector<NameSlot> nameSlots_;
+    mutable LargeArray<NameSlot> nameSlots_;
     mutable size_t nameCount_ = 0;
     mutable bool nameIndexStale_ = false;
 };

@@ -1,5 +1,6 @@
 #include "storage/ReadNameTable.h"
 
+#include <cstring>
 #include <limits>
 
 #include "model/SimRegistry.h"
@@ -7,10 +8,11 @@
 void ReadNameTable::Add(std::string_view firstName, std::string_view lastName, int32_t id) {
     if (!usable_) return;
     const size_t offset = names_.size();
-    names_ += firstName;
-    names_ += ' ';
-    names_ += lastName;
-    const size_t length = names_.size() - offset;
+    const size_t length = firstName.size() + 1 + lastName.size();
+    names_.resize(offset + length);
+    std::memcpy(names_.data() + offset, firstName.data(), firstName.size());
+    names_[offset + firstName.size()] = ' ';
+    std::memcpy(names_.data() + offset + firstName.size() + 1, lastName.data(), lastName.size());
     if (length > std::numeric_limits<uint32_t>::max()) {
         usable_ = false;
         return;
@@ -32,7 +34,7 @@ void ReadNameTable::Seal() {
         while (slots_[i].length) i = (i + 1) & mask;
         slots_[i] = entry;
     }
-    std::vector<Entry>().swap(entries_);
+    LargeArray<Entry>().swap(entries_);
 }
 
 int32_t ReadNameTable::Find(std::string_view fullName, uint64_t hash) const {

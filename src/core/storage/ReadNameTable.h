@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/LargeArray.h"
+
 /// The full names of the Sims one read registered, with their ids, kept
 /// apart from the Sims: resolving a file's references through the registry
 /// reads every named Sim and its family, scattered over the whole heap,
@@ -37,8 +39,8 @@ private:
     };
     const Entry& Home(uint64_t hash) const { return slots_[hash & (slots_.size() - 1)]; }
 
-    std::string names_;
-    std::vector<Entry> entries_;  // in registration order until sealed
-    std::vector<Entry> slots_;    // open addressing, at most half full; length 0: free
+    LargeArray<char> names_;
+    LargeArray<Entry> entries_;  // in registration order until sealed
+    LargeArray<Entry> slots_;    // open addressing, at most half full; length 0: free
     bool usable_ = true;
 };
