@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs the benchmarks and prints the figures the targets are stated in:
-#   load of 100,000 Sims <= 0.5 x the INI parser, <= 6 x the floor;
+#   load of 100,000 Sims <= 0.5 x the INI parser, <= 3 x the floor, both in the
+#   process (Google Benchmark) and as whole processes (nestrel-cli info beside
+#   small programs doing the peer's and the floor's work, bench/process/whole.sh);
 #   save <= 3 x a plain atomic write of the same bytes;
 #   GEDCOM export <= 1 x save of the same neighborhood (both through the safe writer);
 #   family tree build, parent links, deepest Sim, set-up rows <= 0.5 x load each;
@@ -54,7 +56,7 @@ awk '
     }
     print "\nRatios at 100,000 Sims (cpu time; real time for writes and the export, which wait for the disk):"
     line("load / inih parse", ratio("BM_Load/100000", "BM_InihParse/100000", cpu), 0.5)
-    line("load / floor (read + find line ends)", ratio("BM_Load/100000", "BM_FloorReadLines/100000", cpu), 6)
+    line("load / floor (read + find line ends)", ratio("BM_Load/100000", "BM_FloorReadLines/100000", cpu), 3)
     line("save / plain atomic write of the same bytes", ratio("BM_Save/100000", "BM_PlainWrite/100000", real), 3)
     line("GEDCOM export / save of the same neighborhood", ratio("BM_ExportGedcom/100000", "BM_Save/100000", real), 1)
     if ("BM_TreeBuild/100000" in cpu) {
@@ -106,19 +108,15 @@ if [[ -f $out/history_bench.json ]]; then
     printf "\nUndo history: a hundred one-Sim steps at 100,000 Sims hold %.2f MiB (target <= 4) %s\n", m, (m <= 4 ? "met" : "MISSED") }'
 fi
 
-# Whole process: nestrel-cli info on a generated 100,000-Sim file.
+# Whole process: nestrel-cli info on a generated 100,000-Sim file beside the
+# peer and the floor programs, paired rounds, with its peak memory.
 gen=$build/tools/nestrel-gen
 cli=$build/src/cli/nestrel-cli
-if [[ -x $gen && -x $cli && -x /usr/bin/time ]]; then
+if [[ -x $gen && -x $cli && -x /usr/bin/time && -x $build/bench/inih_keep && -x $build/bench/read_lines ]]; then
   "$gen" --sims 100000 --seed 1 --large-families --many-friends "$out/hood.NBD"
-  /usr/bin/time -v "$cli" info "$out/hood.NBD" >/dev/null 2>"$out/time.txt"
-  rss=$(awk -F: '/Maximum resident/ { print $2 + 0 }' "$out/time.txt")
-  echo
-  echo "nestrel-cli info, 100,000 Sims ($(stat -c %s "$out/hood.NBD") bytes):"
-  grep -E 'Elapsed|User time|System time|Maximum resident' "$out/time.txt" | sed 's/^\s*/  /'
-  awk -v kb="$rss" 'BEGIN { m = kb / 1024; printf "  peak memory %.1f MiB (target <= 150) %s\n", m, (m <= 150 ? "met" : "MISSED") }'
+  bash "$(dirname "$0")/process/whole.sh" "$build" 7 "$out/hood.NBD"
 else
-  echo "nestrel-gen, nestrel-cli or /usr/bin/time missing: whole-process figures skipped" >&2
+  echo "nestrel-gen, nestrel-cli, the reference programs or /usr/bin/time missing: whole-process figures skipped" >&2
 fi
 
 # Whole process: nestrel-cli dump against info, which only reads, at 10,000 and

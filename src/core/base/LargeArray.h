@@ -57,7 +57,8 @@ public:
         if (count <= capacity_) return;
         if (count > SIZE_MAX / 2 / sizeof(T)) throw std::bad_alloc();
         T* fresh = Obtain(count);
-        if (size_) std::memcpy(static_cast<void*>(fresh), data_, size_ * sizeof(T));
+        const size_t keep = std::min(size_, count);  // always size_; the compiler cannot tell
+        if (keep) std::memcpy(static_cast<void*>(fresh), data_, keep * sizeof(T));
         Release(data_, capacity_);
         data_ = fresh;
         capacity_ = count;
