@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/LargePages.h"
 #include "base/Utf8Text.h"
 #include "model/Sim.h"
 #include "model/SimRegistry.h"
@@ -11,6 +12,27 @@
 
 Family::Family(std::string familyName, int32_t familyId)
     : name(std::move(familyName)), id(familyId) {}
+
+namespace {
+RecordPool& FamilyPool() {
+    // Never destroyed, like the Sims' pool.
+    static RecordPool* pool = new RecordPool(sizeof(Family));
+    return *pool;
+}
+}  // namespace
+
+void* Family::operator new(size_t size) {
+    // A class derived from Family has another size and takes the heap.
+    if (size != sizeof(Family) || !LargePagePoolsEnabled()) return ::operator new(size);
+    return FamilyPool().Allocate();
+}
+
+void Family::operator delete(void* family, size_t size) {
+    if (size != sizeof(Family) || !LargePagePoolsEnabled())
+        ::operator delete(family);
+    else
+        FamilyPool().Free(family);
+}
 
 bool Family::HasMember(const std::string& firstName, const std::string& lastName) const {
     if (lastName != name) return false;

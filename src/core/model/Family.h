@@ -38,6 +38,11 @@ public:
     Family(const Family&) = delete;
     Family& operator=(const Family&) = delete;
 
+    // Families come from a pool of huge-page blocks, as Sims do (a large
+    // file makes tens of thousands of them).
+    static void* operator new(size_t size);
+    static void operator delete(void* family, size_t size);
+
     std::string name;
     MyList members{MyList::Ownership::Refers};
     std::vector<int32_t> friendIds;

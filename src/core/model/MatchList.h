@@ -11,6 +11,9 @@ public:
     /// Appends an entry without a duplicate check (the file reader keeps what
     /// the file says); the type is brought into range.
     void Append(int32_t simId, int32_t type);
+    /// Room for this many entries in all, for a reader that knows how many
+    /// it will append.
+    void Reserve(size_t count) { entries_.reserve(count); }
     /// The first entry for the Sim id, or nullptr.
     ChemistryEntry* Find(int32_t simId);
     const ChemistryEntry* Find(int32_t simId) const;

@@ -363,6 +363,7 @@ void ResolveNames(SimRegistry& registry, ParkedNames& parked, const ReadNameTabl
             const ParkedSim& entry = parked.sims[i];
             Sim* sim = entry.sim;
             sim->friendIds.reserve(sim->friendIds.size() + entry.friendCount);
+            sim->chemistry.Reserve(sim->chemistry.Count() + entry.chemistryCount);
             for (uint32_t j = 0; j < entry.friendCount; ++j) {
                 int32_t id = lookUp();
                 if (id != -1) sim->friendIds.push_back(id);
