@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/progdlg.h>
 
 #include "app/CommandIds.h"
@@ -42,6 +43,7 @@ void WriteLargeNeighborhood(const std::string& path, int families) {
     NeighborhoodFile file;
     file.SetRegistry(&registry);
     file.SetCareerVersion("1.0");
+    fs::create_directories(fs::path(path).parent_path());
     ASSERT_TRUE(file.WriteFile(path));
 }
 
@@ -188,6 +190,8 @@ TEST_F(ProgressTest, SaveAndGedcomExportShowProgressAndCannotBeCancelled) {
     SetConfigValue("SimFile", "Big");
     NestrelFrame& frame = BuildFrame();
     ASSERT_EQ(frame.Registry().families.Count(), 3000u);
+    OpenMenu(0);
+    ASSERT_TRUE(frame.GetMenuBar()->IsEnabled(ID_SAVE)) << "a large file read after the window showed can be saved";
     frame.SetModified(true);
 
     // A "cancel" while writing is not offered, and asking for it changes nothing.

@@ -361,6 +361,7 @@ void ResolveNames(SimRegistry& registry, ParkedNames& parked, const ReadNameTabl
 }  // namespace
 
 bool NeighborhoodFile::Read(const std::string& name, size_t chunkSize) {
+    readCancelled_ = false;
     if (!registry_) return false;
     return ReadFile(ResolvePath(name), chunkSize);
 }
@@ -380,6 +381,7 @@ bool NeighborhoodFile::ReadFile(const std::string& path, size_t chunkSize) {
 }
 
 bool NeighborhoodFile::ReadFromText(std::string contents) {
+    readCancelled_ = false;
     if (!registry_) return false;
     return ReadGroups([&](const GroupSink& sink) {
         GroupParser parser(sink);

@@ -138,6 +138,8 @@ void NestrelFrame::LoadLastNeighborhoodAfterShow() {
         wxBusyCursor busy;
         LoadConfiguredNeighborhood();
     }
+    // Off while the window waited for the file; a neighborhood with families can be saved.
+    EnableSaveItems(true);
     NameRegistryAndFillLists();
     ShowStatus(loadCancelled_ ? _("Loading cancelled") : _("Ready"));
 }
