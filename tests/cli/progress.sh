@@ -14,7 +14,7 @@ awk 'BEGIN {
 size=$(stat -c %s "$work/big.NBD")
 (( size >= 4 * 1024 * 1024 )) || fail "the fixture is only $size bytes"
 
-for cmd in "resave $work/big.NBD $work/out.NBD" "gedcom $work/big.NBD" "gedcom $work/big.NBD $work/out.ged" "dump $work/big.NBD"; do
+for cmd in "resave $work/big.NBD $work/out.NBD" "gedcom $work/big.NBD" "gedcom $work/big.NBD -o $work/out.ged" "dump $work/big.NBD"; do
   # shellcheck disable=SC2086
   expect_rc 0 "$cli" "${inst[@]}" $cmd
   [[ ! -s $work/err ]] || fail "$cmd wrote to a redirected stderr: $(head -c 300 "$work/err" | od -c | head -3)"
