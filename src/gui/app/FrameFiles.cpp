@@ -6,6 +6,7 @@
 #include "app/CommandIds.h"
 #include "app/FileStatus.h"
 #include "app/NestrelFrame.h"
+#include "app/RecoveryKeeper.h"
 #include "common/FileNameAsker.h"
 #include "common/ProgressWindow.h"
 #include "common/WxString.h"
@@ -202,6 +203,8 @@ void NestrelFrame::OnLoad(wxCommandEvent&) {
     if (asked && !PromptToSave()) return;
     const std::string name = AskNbdFileName(NbdDialog::Load, std::string(), installDir_);
     if (!name.empty()) {
+        // The copy belongs to the neighborhood in use, whose file the load replaces.
+        const std::string copyOf = RecoveryKey();
         ShowStatusNow(_("Loading, Please wait..."));
         bool loaded;
         {
@@ -215,7 +218,7 @@ void NestrelFrame::OnLoad(wxCommandEvent&) {
             return;
         }
         // The changes were saved, or the user chose to drop them.
-        if (asked) RemoveRecoveryCopy();
+        if (asked) recovery_->Files().RemoveCopy(copyOf);
         if (loaded) {
             registry_.name = name;
             currentFile_ = name;
