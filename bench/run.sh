@@ -9,17 +9,22 @@
 #   the tidy chart of the deepest Sim <= 0.1 x load;
 #   Sim groups, aspiration summary, search and neighborhood figures <= 0.5 x load;
 #   chemistry matching, the chemistry report and the matchmaker's lists each <= 0.5 x load;
+#   the family dialog's working copy: made on opening <= 0.5 x load, its changes
+#   found on OK <= 0.1 x load;
 #   every operation linear: time at 100,000 <= 11 x time at 10,000 (the
 #   floors, the INI parser and the plain write are references: their growth
 #   is shown, not judged);
 #   undo history at 100,000 Sims: recording and undoing a one-Sim step each a few
 #   ms at most (<= 0.01 x load), a hundred such steps <= 4 MiB;
-#   peak memory loading 100,000 Sims <= 150 MiB (nestrel-cli info, whole process).
+#   peak memory loading 100,000 Sims <= 150 MiB (nestrel-cli info, whole process);
+#   every window open within 500 ms of its command at 10,000 and 100,000 Sims, and the
+#   main window viewable with the 100,000-Sim start-up file within 1.5 x the time
+#   without a file (bench/window_open.sh, about a minute and a half; it can be run alone).
 # Usage: bash bench/run.sh [build folder] [extra Google Benchmark options]
 set -euo pipefail
 build=${1:-build}
 shift || true
-for b in storage_bench social_bench export_bench chemistry_bench reports_bench tree_bench history_bench; do
+for b in storage_bench social_bench export_bench chemistry_bench reports_bench tree_bench history_bench family_edit_bench; do
   [[ -x $build/bench/$b ]] || { echo "missing $build/bench/$b: build first" >&2; exit 2; }
 done
 out=$(mktemp -d)
@@ -27,7 +32,7 @@ trap 'rm -rf "$out"' EXIT
 
 # Single runs of the 100,000-Sim benchmarks vary by a third or more on a
 # shared machine: each benchmark runs three times and the median is used.
-for b in storage_bench social_bench export_bench chemistry_bench reports_bench tree_bench history_bench; do
+for b in storage_bench social_bench export_bench chemistry_bench reports_bench tree_bench history_bench family_edit_bench; do
   "$build/bench/$b" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
     --benchmark_out="$out/$b.json" --benchmark_out_format=json "$@" >&2
 done
@@ -73,6 +78,11 @@ awk '
              cpu["BM_HistoryUndoStep/100000"], cpu["BM_Load/100000"]
       line("record a one-Sim step / load", ratio("BM_HistoryRecordStep/100000", "BM_Load/100000", cpu), 0.01)
       line("undo a one-Sim step / load", ratio("BM_HistoryUndoStep/100000", "BM_Load/100000", cpu), 0.01)
+    }
+    if ("BM_FamilyEditOpen/100000" in cpu) {
+      print "\nThe family dialog\x27s working copy at 100,000 Sims against loading the same file (cpu):"
+      line("copy on opening Add or Edit Family / load", ratio("BM_FamilyEditOpen/100000", "BM_Load/100000", cpu), 0.5)
+      line("changes found on OK / load", ratio("BM_FamilyEditFinish/100000", "BM_Load/100000", cpu), 0.1)
     }
     line("Sim groups / load", ratio("BM_SimGroups/100000", "BM_Load/100000", cpu), 0.5)
     line("aspiration summary / load", ratio("BM_AspirationSummary/100000", "BM_Load/100000", cpu), 0.5)
@@ -166,4 +176,12 @@ if [[ -x $groups_bench && -x $xvfb ]]; then
     }' "$out/groups.json"
 else
   echo "groups_fill_bench or scripts/xvfb.sh missing: the groups window benchmark skipped" >&2
+fi
+
+# Every window's opening time and the start-up time, on private virtual displays.
+if [[ -x $build/bench/gui/window_open ]]; then
+  echo
+  bash "$(dirname "$0")/window_open.sh" "$build" || echo "bench/window_open.sh failed" >&2
+else
+  echo "window_open missing: the window opening times skipped" >&2
 fi

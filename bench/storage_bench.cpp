@@ -40,6 +40,27 @@ void BM_Load(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(std::filesystem::file_size(path)));
 }
 
+// BM_Load with a progress receiver set, as the desktop program and the tool read:
+// the reports must cost nothing measurable.
+void BM_LoadWithProgress(benchmark::State& state) {
+    const std::string& path = bench::GeneratedFile(int(state.range(0)));
+    uint64_t reports = 0;
+    for (auto _ : state) {
+        auto hood = std::make_unique<bench::Neighborhood>();
+        hood->file.SetProgress([&reports](uint64_t, uint64_t) {
+            ++reports;
+            return true;
+        });
+        if (!hood->file.Read(path)) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(hood->registry.allSims.Count());
+        state.PauseTiming();
+        hood.reset();
+        state.ResumeTiming();
+    }
+    state.counters["reports"] = benchmark::Counter(double(reports) / double(state.iterations()));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(std::filesystem::file_size(path)));
+}
+
 // The floor: the whole file into memory and every line end found.
 void BM_FloorReadLines(benchmark::State& state) {
     const std::string& path = bench::GeneratedFile(int(state.range(0)));
@@ -123,6 +144,7 @@ void BM_PlainWrite(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Load)->Apply(ApplySizes);
+BENCHMARK(BM_LoadWithProgress)->Apply(ApplySizes);
 BENCHMARK(BM_FloorReadLines)->Apply(ApplySizes);
 BENCHMARK(BM_InihParse)->Apply(ApplySizes);
 BENCHMARK(BM_Save)->Apply(ApplySizes);

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Commands.h"
+#include "ProgressBar.h"
 #include "base/Utf8Text.h"
 #include "careers/NestrelCareerInfo.h"
 
@@ -147,7 +148,8 @@ void WriteMember(std::string& out, const SimRegistry& reg, const CareerList& car
 
 int RunDump(const CliOptions& options, const std::string& path) {
     LoadedNeighborhood hood(options);
-    if (!hood.LoadCareers() || !hood.LoadFile(path)) return kExitError;
+    ProgressBar bar(ProgressBar::WantedFor(path) ? stderr : nullptr);
+    if (!hood.LoadCareers() || !hood.LoadFile(path, false, bar.For("reading"))) return kExitError;
     const SimRegistry& reg = hood.registry;
 
     QuotedNames names;
@@ -157,8 +159,12 @@ int RunDump(const CliOptions& options, const std::string& path) {
     out += ",\"careerVersion\":";
     AppendJsonString(out, TextAsUtf8(hood.file.FileCareerVersion()));
     out += ",\"families\":[";
+    const ProgressFn writingFn = bar.For("writing");
+    ProgressReporter writing(&writingFn, reg.families.Count());
+    uint64_t written = 0;
     bool first = true;
     for (const Family* family : reg.families) {
+        writing.Update(written++);
         out += first ? "\n" : ",\n";
         first = false;
         {
@@ -184,5 +190,7 @@ int RunDump(const CliOptions& options, const std::string& path) {
     out += "\n]}\n";
     std::cout << out;
     std::cout.flush();
-    return std::cout ? kExitOk : kExitError;
+    if (!std::cout) return kExitError;
+    writing.Finish();
+    return kExitOk;
 }

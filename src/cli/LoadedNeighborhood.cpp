@@ -32,7 +32,7 @@ bool LoadedNeighborhood::LoadCareers() {
     return true;
 }
 
-bool LoadedNeighborhood::LoadFile(const std::string& path, bool keepText) {
+bool LoadedNeighborhood::LoadFile(const std::string& path, bool keepText, ProgressFn progress) {
     if (!keepText) {
         // Read in pieces: the file's text is never held whole.
         InputFile probe;
@@ -47,7 +47,10 @@ bool LoadedNeighborhood::LoadFile(const std::string& path, bool keepText) {
         }
         probe.Close();
         registry.name = path;
-        if (!file.ReadFile(path)) {
+        file.SetProgress(std::move(progress));
+        const bool read = file.ReadFile(path);
+        file.SetProgress({});
+        if (!read) {
             std::cerr << "nestrel-cli: " << path << " holds no neighborhood\n";
             return false;
         }

@@ -35,7 +35,8 @@ public:
     /// Reads the neighborhood file exactly at `path` (no folder or extension
     /// is added). False, with a message on stderr, when the file cannot be
     /// read or holds nothing. Keeps the file's text when `keepText` is set.
-    bool LoadFile(const std::string& path, bool keepText = false);
+    /// A read in pieces reports to `progress` when it is given.
+    bool LoadFile(const std::string& path, bool keepText = false, ProgressFn progress = {});
 
     IdCounters counters;
     CliPrompter prompter;

@@ -20,6 +20,26 @@ bool SameParent(const ParentRef& a, const ParentRef& b) {
     return a.name == b.name && a.simId == b.simId && a.isSim == b.isSim;
 }
 
+// Everything but the names, id and sex, which the new Sim was made with.
+void CopySimFields(const Sim& from, Sim& to) {
+    to.likes = from.likes;
+    to.signName = from.signName;
+    to.status = from.status;
+    to.partnerId = from.partnerId;
+    to.townie = from.townie;
+    to.vampire = from.vampire;
+    to.atCollege = from.atCollege;
+    to.friendIds = from.friendIds;
+    to.chemistry = from.chemistry;
+    to.momLinkPending = from.momLinkPending;
+    to.dadLinkPending = from.dadLinkPending;
+    to.mom = from.mom;
+    to.dad = from.dad;
+    to.career = from.career;
+    to.degree = from.degree;
+    to.aspiration = from.aspiration;
+}
+
 std::unique_ptr<Sim> NewSimFrom(const SimState& state) {
     return std::make_unique<Sim>(state.firstName, state.lastName, state.sign, state.id, state.male);
 }
@@ -127,10 +147,14 @@ FamilyEditSession::FamilyEditSession(const SimRegistry& neighborhood, const Fami
         if (f == &family) workFamily_ = to;
     }
     if (!workFamily_) workFamily_ = copyFamily(family);
+    // The copy stands between a key press and the dialog, so each Sim is
+    // copied field by field once, and the name index is built in one pass at
+    // the first lookup by name rather than grown Sim by Sim.
+    work_.InvalidateNameIndex();
     for (const auto& [from, to] : copies) {
         for (const Sim* member : from->members) {
-            const SimState state = CaptureSimState(*member);
-            if (Sim* copy = work_.AddSim(NewSimFrom(state), false, to)) WriteSimState(work_, *copy, state);
+            auto sim = std::make_unique<Sim>(member->firstName, member->lastName, member->sign, member->id, member->male);
+            if (Sim* copy = work_.AddSim(std::move(sim), false, to)) CopySimFields(*member, *copy);
         }
     }
     // The friend counts exactly as the neighborhood holds them.

@@ -180,7 +180,8 @@ void SimNote(const Sim& sim, const NoteLabels& labels, std::string& note) {
 
 class Exporter {
 public:
-    Exporter(const SimRegistry& registry, const GedcomSink& sink) : reg_(registry), sink_(sink), lines_(out_) {}
+    Exporter(const SimRegistry& registry, const GedcomSink& sink, const ProgressFn* progress)
+        : reg_(registry), sink_(sink), lines_(out_), progressFn_(progress) {}
 
     bool Run(const std::string& version) {
         CollectSims();
@@ -188,17 +189,26 @@ public:
         CollectCouples();
         IndexChildren();
         IndexSpouses();
+        // The records are known now; the walks before them are quick.
+        progress_.Start(progressFn_, people_.size() + unions_.size(), kProgressStep);
+        progress_.Report(0);
         WriteHeader(version);
         for (size_t i = 0; i < people_.size() && ok_; ++i) {
             PrefetchSim(i + 2 * kAhead);
             PrefetchTexts(i + kAhead);
             WritePerson(static_cast<int>(i));
+            progress_.Update(i + 1);
         }
-        for (size_t f = 0; f < unions_.size() && ok_; ++f) WriteUnion(static_cast<int>(f));
+        for (size_t f = 0; f < unions_.size() && ok_; ++f) {
+            WriteUnion(static_cast<int>(f));
+            progress_.Update(people_.size() + f + 1);
+        }
         lines_.Raw(0, "TRLR");
         Flush();
         return ok_;
     }
+    // Called once the export is complete (and in place, for a file).
+    void Finished() { progress_.Finish(); }
 
 private:
     void CollectSims() {
@@ -451,10 +461,16 @@ private:
         out_.clear();
     }
 
+    // Records between reports at the least: a neighborhood of a few hundred
+    // Sims is written before anyone could see a report.
+    static constexpr uint64_t kProgressStep = 1024;
+
     const SimRegistry& reg_;
     const GedcomSink& sink_;
     std::string out_;
     GedcomLines lines_;
+    const ProgressFn* progressFn_;
+    ProgressReporter progress_;
     NoteLabels labels_;
     std::string note_;
     std::string name_;
@@ -474,9 +490,12 @@ private:
 
 }  // namespace
 
-bool WriteGedcom(const SimRegistry& registry, const std::string& programVersion, const GedcomSink& sink) {
-    Exporter exporter(registry, sink);
-    return exporter.Run(programVersion);
+bool WriteGedcom(const SimRegistry& registry, const std::string& programVersion, const GedcomSink& sink,
+                 const ProgressFn* progress) {
+    Exporter exporter(registry, sink, progress);
+    if (!exporter.Run(programVersion)) return false;
+    exporter.Finished();
+    return true;
 }
 
 std::string GedcomText(const SimRegistry& registry, const std::string& programVersion) {
@@ -489,18 +508,19 @@ std::string GedcomText(const SimRegistry& registry, const std::string& programVe
 }
 
 bool ExportGedcomFile(const SimRegistry& registry, const std::string& programVersion,
-                      const std::string& path, std::string& error) {
+                      const std::string& path, std::string& error, const ProgressFn* progress) {
     AtomicFileWriter writer;
     if (!writer.Open(path)) {
         error = writer.Error();
         return false;
     }
-    const bool written = WriteGedcom(registry, programVersion,
-                                     [&writer](std::string_view bytes) { return writer.Write(bytes); });
-    if (!written || !writer.Commit()) {
+    const GedcomSink sink = [&writer](std::string_view bytes) { return writer.Write(bytes); };
+    Exporter exporter(registry, sink, progress);
+    if (!exporter.Run(programVersion) || !writer.Commit()) {
         error = writer.Error();
         writer.Abandon();
         return false;
     }
+    exporter.Finished();
     return true;
 }

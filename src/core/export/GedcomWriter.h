@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Progress.h"
+
 class SimRegistry;
 
 /// Takes the export's bytes piece by piece; answering false stops the export.
@@ -21,13 +23,19 @@ using GedcomSink = std::function<bool(std::string_view)>;
 /// Cross-references follow that order only, so the same neighborhood always
 /// gives the same bytes (the header carries no date for the same reason).
 /// Reads the registry only. False when the sink refused bytes.
-bool WriteGedcom(const SimRegistry& registry, const std::string& programVersion, const GedcomSink& sink);
+///
+/// `progress` (when given and not empty) hears the records written out of all
+/// records (people, then families), the end once when the export succeeded. The
+/// export is not stopped by it.
+bool WriteGedcom(const SimRegistry& registry, const std::string& programVersion, const GedcomSink& sink,
+                 const ProgressFn* progress = nullptr);
 
 /// The whole export as one text.
 std::string GedcomText(const SimRegistry& registry, const std::string& programVersion);
 
 /// Exports to `path` through the safe writer (temporary file, flush, rename):
 /// the file is either the old one or the whole export. False with `error` set
-/// when it cannot be written.
+/// when it cannot be written. `progress` as at WriteGedcom; its end comes once the
+/// file is in place.
 bool ExportGedcomFile(const SimRegistry& registry, const std::string& programVersion,
-                      const std::string& path, std::string& error);
+                      const std::string& path, std::string& error, const ProgressFn* progress = nullptr);

@@ -380,6 +380,20 @@ void DrawChart(const ChartLayout& layout, TreePainter& painter, int dx, int dy) 
     for (const ChartBox& box : layout.boxes) painter.Text(box.text, box.x + dx, box.y + dy);
 }
 
+uint64_t ChartDrawUnits(const ChartLayout& layout) { return layout.lines.size() + layout.boxes.size(); }
+
+void DrawChart(const ChartLayout& layout, TreePainter& painter, ProgressReporter& progress) {
+    uint64_t drawn = 0;
+    for (const ChartLine& line : layout.lines) {
+        painter.Line(line.x1, line.y1, line.x2, line.y2);
+        progress.Update(++drawn);
+    }
+    for (const ChartBox& box : layout.boxes) {
+        painter.Text(box.text, box.x, box.y);
+        progress.Update(++drawn);
+    }
+}
+
 int ChartBoxAt(const ChartLayout& layout, int x, int y) {
     for (size_t i = 0; i < layout.boxes.size(); ++i) {
         const ChartBox& box = layout.boxes[i];

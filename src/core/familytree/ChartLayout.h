@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/Progress.h"
 #include "familytree/FamilyTree.h"
 #include "familytree/TreePainter.h"
 
@@ -88,6 +89,13 @@ private:
 
 /// Draws a laid-out chart moved by (dx, dy): the lines first, then every name.
 void DrawChart(const ChartLayout& layout, TreePainter& painter, int dx = 0, int dy = 0);
+
+/// What drawing a chart counts as work done: one unit per line and per name.
+uint64_t ChartDrawUnits(const ChartLayout& layout);
+/// DrawChart telling `progress` the units drawn so far (a picture of a large chart
+/// takes a while). The drawing is not stopped by it, nor is the end reported: the
+/// picture is finished only once it is saved.
+void DrawChart(const ChartLayout& layout, TreePainter& painter, ProgressReporter& progress);
 
 /// The box holding the point, or -1.
 int ChartBoxAt(const ChartLayout& layout, int x, int y);

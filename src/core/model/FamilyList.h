@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/GapIterator.h"
@@ -39,6 +40,13 @@ public:
     void Reorder(const std::vector<Family*>& order);
     bool Contains(const Family* family) const { return where_.Find(family) != PositionIndex::kNone; }
     void Clear();
+    /// Trades all families with another list (nothing is copied or moved in memory).
+    void Swap(FamilyList& other) noexcept {
+        items_.swap(other.items_);
+        std::swap(live_, other.live_);
+        std::swap(head_, other.head_);
+        std::swap(where_, other.where_);
+    }
     size_t Count() const { return live_; }
     bool IsEmpty() const { return live_ == 0; }
     Family* Front() const;

@@ -17,6 +17,19 @@ size_t MyList::Find(const Sim* sim) const {
     return index_.Find(sim);
 }
 
+void MyList::Swap(MyList& other) noexcept {
+    std::swap(owns_, other.owns_);
+    items_.swap(other.items_);
+    std::swap(live_, other.live_);
+    std::swap(head_, other.head_);
+    std::swap(index_, other.index_);
+    // An owning list's Sims find their place through the list they name.
+    for (MyList* list : {this, &other})
+        if (list->owns_)
+            for (Sim* sim : list->items_)
+                if (sim) sim->ownerList_ = list;
+}
+
 void MyList::RebuildIndex() {
     if (owns_ || live_ < kIndexFrom) {
         index_.Reset();

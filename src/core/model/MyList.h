@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/GapIterator.h"
@@ -53,6 +54,9 @@ public:
     std::unique_ptr<Sim> Release(Sim* sim);
     /// Empties the list (an owning list deletes every Sim).
     void Clear();
+    /// Trades all Sims (and the ownership kind) with another list. The Sims of
+    /// an owning list learn their new list (a walk over them).
+    void Swap(MyList& other) noexcept;
 
     Sim* Front() const;
     /// The Sim at a position (a walk from the front: meant for the short

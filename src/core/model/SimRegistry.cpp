@@ -582,6 +582,24 @@ int SimRegistry::CountTeensAndChildren() const {
     return count;
 }
 
+void SimRegistry::SwapContents(SimRegistry& other) noexcept {
+    families.Swap(other.families);
+    allSims.Swap(other.allSims);
+    familyIndex.swap(other.familyIndex);
+    simIndex.swap(other.simIndex);
+    familyNames.swap(other.familyNames);
+    aspirationGroups.swap(other.aspirationGroups);
+    std::swap(modified, other.modified);
+    std::swap(nextSeq_, other.nextSeq_);
+    std::swap(registeredCount_, other.registeredCount_);
+    firstByDenseId_.swap(other.firstByDenseId_);
+    firstBySparseId_.swap(other.firstBySparseId_);
+    idDuplicates_.swap(other.idDuplicates_);
+    nameSlots_.swap(other.nameSlots_);
+    std::swap(nameCount_, other.nameCount_);
+    std::swap(nameIndexStale_, other.nameIndexStale_);
+}
+
 void SimRegistry::Clear() {
     familyIndex.clear();
     simIndex.clear();

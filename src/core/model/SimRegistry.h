@@ -180,6 +180,11 @@ public:
     /// Deletes every family and every Sim. The id counters are the owner's
     /// to reset.
     void Clear();
+    /// Trades the whole neighborhood (families, Sims, indexes and the modified
+    /// flag) with another registry, so that a neighborhood can be read beside
+    /// the one in use and take its place only once it is complete. Each keeps
+    /// its own name, counters, prompter and journal; the journal hears nothing.
+    void SwapContents(SimRegistry& other) noexcept;
     bool IsEmpty() const { return families.IsEmpty(); }
 
 private:
@@ -212,6 +217,8 @@ private:
     void Register(Sim* sim, uint64_t seq);
     void UnindexSim(Sim* sim);
 
+    // The owner's connections, which SwapContents keeps; every member after
+    // them is the neighborhood's and is traded by SwapContents.
     ChangeJournal* journal_ = nullptr;
     IdCounters* counters_ = nullptr;
     Prompter* prompter_ = nullptr;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/FileIO.h"
+#include "base/Progress.h"
 
 GroupParser::GroupParser(GroupSink sink, size_t chunkSize)
     : sink_(std::move(sink)), chunkSize_(std::max<size_t>(chunkSize, 1)) {}
@@ -116,16 +117,24 @@ void GroupParser::ParseLines(bool final) {
     }
 }
 
-bool StreamGroupFile(const std::string& path, const GroupSink& sink, size_t chunkSize) {
+bool StreamGroupFile(const std::string& path, const GroupSink& sink, size_t chunkSize, ProgressReporter* progress) {
     InputFile file;
     if (!file.Open(path)) return false;
     GroupParser parser(sink, chunkSize);
+    // Reported per piece read, so a large file costs a comparison per megabyte.
+    if (progress) {
+        progress->SetTotal(file.SizeHint());
+        if (!progress->Report(0)) return false;
+    }
+    uint64_t read = 0;
     for (;;) {
         GroupParser::Space space = parser.NextSpace();
         const int64_t n = file.Read(space.data, space.size);
         if (n < 0) return false;
         if (n == 0) break;
         parser.Added(static_cast<size_t>(n));
+        read += static_cast<uint64_t>(n);
+        if (progress && !progress->Update(read)) return false;
     }
     parser.Finish();
     return true;

@@ -6,6 +6,8 @@
 
 #include "storage/GroupFile.h"
 
+class ProgressReporter;
+
 /// Called with each complete group in file order. The group's texts point
 /// into the parser's buffer and stay valid only during the call.
 using GroupSink = std::function<void(const Group&)>;
@@ -80,4 +82,9 @@ private:
 /// the sink in file order. False when the file cannot be opened (or is a
 /// folder) and when reading fails part way; groups handed out before the
 /// failure stay handed out, the rest of the file is not parsed.
-bool StreamGroupFile(const std::string& path, const GroupSink& sink, size_t chunkSize = kGroupChunkSize);
+///
+/// With `progress`, it is started with the file's size and told the bytes read
+/// after every piece; its receiver asking to stop ends the read as a failure.
+/// It is not finished here: the caller has more to do once the bytes are in.
+bool StreamGroupFile(const std::string& path, const GroupSink& sink, size_t chunkSize = kGroupChunkSize,
+                     ProgressReporter* progress = nullptr);

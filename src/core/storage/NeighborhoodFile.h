@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Progress.h"
 #include "storage/GroupParser.h"
 
 class FamilyList;
@@ -36,6 +37,13 @@ public:
     /// not owned. Unset means nobody is asked (answers are No).
     void SetPrompter(Prompter* prompter) { prompter_ = prompter; }
     void SetInstallDir(std::string dir) { installDir_ = std::move(dir); }
+    /// Who is told how far reading and writing a file has got: reads report
+    /// bytes out of the file's size (and stop when told to), writes report
+    /// Sims written out of the neighborhood's members. The end is reported
+    /// once, after the whole read (names resolved) or the whole write (the
+    /// file in place); a failed or stopped one never reports it. Empty: nobody.
+    void SetProgress(ProgressFn progress) { progress_ = std::move(progress); }
+    const ProgressFn& Progress() const { return progress_; }
     const std::string& InstallDir() const { return installDir_; }
 
     FamilyList* Families() const;
@@ -55,6 +63,9 @@ public:
     bool ReadFile(const std::string& path, size_t chunkSize = kGroupChunkSize);
     /// Reads file contents held in memory, as Read does (no path involved).
     bool ReadFromText(std::string contents);
+    /// Whether the last Read or ReadFile failed because the progress receiver
+    /// asked it to stop (the registry is then as it was before the read).
+    bool ReadCancelled() const { return readCancelled_; }
 
     /// Writes the whole neighborhood through a temporary file, so a failed
     /// write leaves the old file whole. False when there is no family (nothing
@@ -115,5 +126,7 @@ private:
     std::string careerVersion_ = "0.0";
     std::string fileCareerVersion_ = "0.0";
     bool careerUpdate_ = false;
+    bool readCancelled_ = false;
     std::string lastError_;
+    ProgressFn progress_;
 };

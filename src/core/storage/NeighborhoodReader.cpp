@@ -13,6 +13,7 @@
 
 #include "base/IdCounters.h"
 #include "base/LargePages.h"
+#include "base/Progress.h"
 #include "base/Prompter.h"
 #include "base/Text.h"
 #include "base/Translate.h"
@@ -384,16 +385,27 @@ void ResolveNames(SimRegistry& registry, ParkedNames& parked, const ReadNameTabl
 }  // namespace
 
 bool NeighborhoodFile::Read(const std::string& name, size_t chunkSize) {
+    readCancelled_ = false;
     if (!registry_) return false;
     return ReadFile(ResolvePath(name), chunkSize);
 }
 
 bool NeighborhoodFile::ReadFile(const std::string& path, size_t chunkSize) {
+    readCancelled_ = false;
     if (!registry_) return false;
-    return ReadGroups([&](const GroupSink& sink) { return StreamGroupFile(path, sink, chunkSize); });
+    // At most a hundred reports, none closer than a quarter megabyte: a read of
+    // a large file is not slowed by them, and a small one hardly reports.
+    constexpr uint64_t kReportStep = uint64_t{1} << 18;
+    ProgressReporter progress(&progress_, 0, kReportStep);
+    const bool read =
+        ReadGroups([&](const GroupSink& sink) { return StreamGroupFile(path, sink, chunkSize, &progress); });
+    readCancelled_ = progress.Stopped();
+    if (read) progress.Finish();
+    return read;
 }
 
 bool NeighborhoodFile::ReadFromText(std::string contents) {
+    readCancelled_ = false;
     if (!registry_) return false;
     return ReadGroups([&](const GroupSink& sink) {
         GroupParser parser(sink);

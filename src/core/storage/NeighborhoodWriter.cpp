@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/FileIO.h"
+#include "base/Progress.h"
 #include "base/Prompter.h"
 #include "base/Translate.h"
 #include "model/SimRegistry.h"
@@ -44,10 +45,18 @@ public:
     static constexpr size_t kFlushAt = size_t{1} << 20;
 
     // Without a file the whole text stays in the buffer (see TakeText).
-    Writer(const SimRegistry& registry, Prompter& prompter, AtomicFileWriter* file)
+    Writer(const SimRegistry& registry, Prompter& prompter, AtomicFileWriter* file,
+           const ProgressFn* progress = nullptr)
         : registry_(registry), prompter_(prompter), file_(file) {
         if (file_) out_.reserve(kFlushAt + kFlushAt / 8);
+        if (progress && *progress) {
+            uint64_t members = 0;
+            for (const Family* family : registry_.families) members += family->members.Count();
+            progress_.Start(progress, members);
+        }
     }
+    // The file is in place: the end is reported.
+    void Finished() { progress_.Finish(); }
 
     // Family names to store, and the stored full name of every Sim; the
     // first tells the user about families saved under another name.
@@ -130,6 +139,8 @@ private:
     const SimRegistry& registry_;
     Prompter& prompter_;
     AtomicFileWriter* file_;
+    ProgressReporter progress_;
+    uint64_t membersWritten_ = 0;
     bool failed_ = false;
     std::string out_;
     KeyBuffer keys_;
@@ -261,6 +272,9 @@ void Writer::WriteMember(const Sim& sim, int32_t m) {
     out_ += "\r\r\n";
     // Checked per member, so that one huge family is not built whole either.
     FlushIfFull();
+    // A write cannot be stopped half way (the file is either the old or the new
+    // one, and the new one is only in place once complete): the answer is not asked.
+    progress_.Update(++membersWritten_);
 }
 
 void Writer::WriteFamily(const Family& family) {
@@ -323,11 +337,14 @@ bool NeighborhoodFile::WriteFile(const std::string& path) {
     }
     SilentPrompter silent;
     AtomicFileWriter file;
-    Writer writer(*registry_, prompter_ ? *prompter_ : silent, &file);
+    Writer writer(*registry_, prompter_ ? *prompter_ : silent, &file, &progress_);
     writer.Prepare();
     if (file.Open(path)) {
         writer.WriteAll(careerVersion_);
-        if (writer.Flush() && file.Commit()) return true;
+        if (writer.Flush() && file.Commit()) {
+            writer.Finished();
+            return true;
+        }
     }
     lastError_ = file.Error();
     return false;
@@ -342,11 +359,14 @@ bool NeighborhoodFile::WriteCopy(const std::string& path, std::string* error) co
     // neighborhood, a real save tells them.
     SilentPrompter silent;
     AtomicFileWriter file;
-    Writer writer(*registry_, silent, &file);
+    Writer writer(*registry_, silent, &file, &progress_);
     writer.Prepare();
     if (file.Open(path)) {
         writer.WriteAll(careerVersion_);
-        if (writer.Flush() && file.Commit()) return true;
+        if (writer.Flush() && file.Commit()) {
+            writer.Finished();
+            return true;
+        }
     }
     if (error) *error = file.Error();
     return false;

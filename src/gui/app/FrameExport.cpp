@@ -5,6 +5,7 @@
 #include "app/NestrelFrame.h"
 #include "common/FileNameAsker.h"
 #include "common/MessageBox.h"
+#include "common/ProgressWindow.h"
 #include "common/WxString.h"
 #include "export/GedcomWriter.h"
 
@@ -53,7 +54,9 @@ void NestrelFrame::OnExportGedcom(wxCommandEvent&) {
     bool written;
     {
         wxBusyCursor busy;
-        written = ExportGedcomFile(registry_, NESTREL_VERSION, path, error);
+        ProgressWindow progress(this, _("Nestrel"), wxString::Format(_("Exporting %s"), ToWx(path)), false);
+        const ProgressFn report = progress.Fn();
+        written = ExportGedcomFile(registry_, NESTREL_VERSION, path, error, &report);
     }
     ShowStatus(_("Ready"));
     if (!written)

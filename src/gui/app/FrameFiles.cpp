@@ -6,7 +6,9 @@
 #include "app/CommandIds.h"
 #include "app/FileStatus.h"
 #include "app/NestrelFrame.h"
+#include "app/RecoveryKeeper.h"
 #include "common/FileNameAsker.h"
+#include "common/ProgressWindow.h"
 #include "common/WxString.h"
 
 // The file commands: New, Save, Save As, Backup, Load and Import, with the save routine
@@ -73,9 +75,40 @@ void NestrelFrame::ResetNeighborhood() {
 }
 
 bool NestrelFrame::LoadFile(const std::string& name) {
+    loadCancelled_ = false;
+    // The file is read beside the neighborhood in use, which is replaced only once
+    // the read is over: a load the user cancels leaves everything as it was (its
+    // undo steps and open trees included). A fresh neighborhood counts its ids from 1.
+    IdCounters counters;
+    SimRegistry fresh(counters, prompter_);
+    neighborhoodFile_.SetRegistry(&fresh);
+    bool read;
+    {
+        ProgressWindow progress(this, _("Nestrel"), wxString::Format(_("Loading %s"), ToWx(name)), true);
+        neighborhoodFile_.SetProgress(progress.Fn());
+        read = neighborhoodFile_.Read(name);
+        neighborhoodFile_.SetProgress({});
+    }
+    neighborhoodFile_.SetRegistry(&registry_);
+    if (neighborhoodFile_.ReadCancelled()) {
+        loadCancelled_ = true;
+        return false;
+    }
     ResetNeighborhood();
     modified_ = registry_.modified = false;
-    return neighborhoodFile_.Read(name);
+    if (read) {
+        registry_.SwapContents(fresh);
+        context_.counters = counters;
+    }
+    return read;
+}
+
+bool NestrelFrame::WriteWithProgress(const std::string& name, const wxString& message) {
+    ProgressWindow progress(this, _("Nestrel"), wxString::Format(message, ToWx(name)), false);
+    neighborhoodFile_.SetProgress(progress.Fn());
+    const bool written = neighborhoodFile_.Write(name);
+    neighborhoodFile_.SetProgress({});
+    return written;
 }
 
 bool NestrelFrame::SaveTo(const std::string& name) {
@@ -89,7 +122,7 @@ bool NestrelFrame::SaveTo(const std::string& name) {
     } else {
         ShowStatusNow(_("Saving, Please wait..."));
         wxBusyCursor busy;
-        result = neighborhoodFile_.Write(target);
+        result = WriteWithProgress(target, _("Saving %s"));
         // A failed write keeps the star: the changes are still only in memory.
         if (result) {
             modified_ = registry_.modified = false;
@@ -170,14 +203,22 @@ void NestrelFrame::OnLoad(wxCommandEvent&) {
     if (asked && !PromptToSave()) return;
     const std::string name = AskNbdFileName(NbdDialog::Load, std::string(), installDir_);
     if (!name.empty()) {
-        // The changes were saved, or the user chose to drop them.
-        if (asked) RemoveRecoveryCopy();
+        // The copy belongs to the neighborhood in use, whose file the load replaces.
+        const std::string copyOf = RecoveryKey();
         ShowStatusNow(_("Loading, Please wait..."));
         bool loaded;
         {
             wxBusyCursor busy;
             loaded = LoadFile(name);
         }
+        if (loadCancelled_) {
+            // The neighborhood in use stays, with its file, its changes and their
+            // recovery copy.
+            ShowStatus(_("Loading cancelled"));
+            return;
+        }
+        // The changes were saved, or the user chose to drop them.
+        if (asked) recovery_->Files().RemoveCopy(copyOf);
         if (loaded) {
             registry_.name = name;
             currentFile_ = name;
@@ -207,8 +248,16 @@ void NestrelFrame::OnImport(wxCommandEvent&) {
         // No reset: the file's families join those in memory, and its names are
         // resolved against every Sim, so imported Sims can refer to loaded ones.
         HistoryStep step(&history_, ToStd(_("Import Sims")));
+        ProgressWindow progress(this, _("Nestrel"), wxString::Format(_("Importing %s"), ToWx(name)), true);
+        neighborhoodFile_.SetProgress(progress.Fn());
         imported = neighborhoodFile_.Read(name);
+        neighborhoodFile_.SetProgress({});
         StepDone(step.Finish());
+    }
+    if (neighborhoodFile_.ReadCancelled()) {
+        // A cancelled import changes nothing either, but the user is told it stopped.
+        ShowStatus(_("Importing cancelled"));
+        return;
     }
     // A failed import changes nothing and says nothing.
     if (imported) {

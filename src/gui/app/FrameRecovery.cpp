@@ -70,6 +70,8 @@ bool NestrelFrame::OfferRecovery(const std::string& name) {
     const std::string before = currentFile_;
     const bool hadFamilies = !NeighborhoodIsEmpty();
     if (!LoadFile(offer->copyPath)) {
+        // Cancelled: the neighborhood is as it was and the copy stays to be offered again.
+        if (LoadCancelled()) return false;
         const std::string keptAs = files.SetAsideUnreadable(path);
         ShowNotice(ToWx(UnreadableCopyText(*offer, keptAs)), _(Caption::Error), IsShown() ? this : nullptr);
         // Back to the neighborhood that was open before the question.

@@ -1,6 +1,9 @@
 #include "app/NestrelFrame.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 #include <wx/combobox.h>
 #include <wx/panel.h>
@@ -114,8 +117,37 @@ void NestrelFrame::ReadCareerFile() {
 void NestrelFrame::LoadLastNeighborhood() {
     neighborhoodFile_.SetRegistry(&registry_);
     configuredFileName_ = neighborhoodFile_.StoredCurrentFileName();
+    std::error_code ec;
+    const std::string path = configuredFileName_.empty() ? std::string() : neighborhoodFile_.ResolvePath(configuredFileName_);
+    const auto size = path.empty() ? std::uintmax_t{0} : std::filesystem::file_size(path, ec);
+    if (!ec && size >= kLoadAfterShowBytes) {
+        // A large file takes seconds: the window shows first, empty, and the file is
+        // read once the event loop runs, with the progress window over it.
+        EnableSaveItems(false);
+        currentFile_ = kUnsavedFileName;
+        neighborhoodFile_.SetCurrentFileName(kUnsavedFileName);
+        CallAfter([this] { LoadLastNeighborhoodAfterShow(); });
+        return;
+    }
+    LoadConfiguredNeighborhood();
+}
+
+void NestrelFrame::LoadLastNeighborhoodAfterShow() {
+    ShowStatusNow(_("Loading, Please wait..."));
+    {
+        wxBusyCursor busy;
+        LoadConfiguredNeighborhood();
+    }
+    // Off while the window waited for the file; a neighborhood with families can be saved.
+    EnableSaveItems(true);
+    NameRegistryAndFillLists();
+    ShowStatus(loadCancelled_ ? _("Loading cancelled") : _("Ready"));
+}
+
+void NestrelFrame::LoadConfiguredNeighborhood() {
     // The same load as the Load command, but a missing or unreadable file is no news
-    // at start-up: the program just starts with an empty neighborhood.
+    // at start-up: the program just starts with an empty neighborhood. A cancelled one
+    // is treated alike, so that nothing is ever saved over the file not read.
     const bool loaded = !configuredFileName_.empty() && LoadFile(configuredFileName_);
     if (loaded) {
         currentFile_ = configuredFileName_;

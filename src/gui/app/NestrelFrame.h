@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -147,8 +148,13 @@ public:
     /// Clears the neighborhood and the display list, resets the id counters, and makes
     /// the current file "Unsaved".
     void ResetNeighborhood();
-    /// Resets, then reads `name` into the neighborhood.
+    /// Reads `name` with the progress window; once read, the neighborhood is reset and
+    /// becomes the file's. A failed read leaves an empty neighborhood; a read the user
+    /// cancelled leaves the neighborhood as it was (LoadCancelled then says so).
     bool LoadFile(const std::string& name);
+    bool LoadCancelled() const { return loadCancelled_; }
+    /// Start-up files from this size on are read after the window shows.
+    static constexpr std::uintmax_t kLoadAfterShowBytes = std::uintmax_t{4} << 20;
     /// The save routine of Save, Save As, Backup, the prompt and the close request.
     /// Asks for a name first when the neighborhood was never given a file.
     bool SaveTo(const std::string& name);
@@ -185,6 +191,8 @@ private:
     void CreateMainControls();        // G
     void ReadCareerFile();            // H
     void LoadLastNeighborhood();      // I
+    void LoadConfiguredNeighborhood();    // I, now or once the window shows
+    void LoadLastNeighborhoodAfterShow();  // I for a large file, then J
     void NameRegistryAndFillLists();  // J
     void CreateStatusLine();          // K (FrameStatus.cpp)
     void FitToFont();                 // the window's size for the font in use
@@ -265,6 +273,9 @@ private:
     void OnImport(wxCommandEvent& event);
     /// Shows a status message at once, before a long read or write starts.
     void ShowStatusNow(const wxString& message);
+    // Write with the progress window; `message` holds one %s for the file name.
+    bool WriteWithProgress(const std::string& name, const wxString& message);
+    bool loadCancelled_ = false;  // the last LoadFile was cancelled by the user
     /// The settings file, the names file, then the neighborhood; false keeps the
     /// window open.
     bool PrepareToClose(bool canRefuse);

@@ -19,6 +19,7 @@
 #include "common/ArtProvider.h"
 #include "common/FileNameAsker.h"
 #include "common/MessageBox.h"
+#include "common/ProgressWindow.h"
 #include "common/ResBitmap.h"
 #include "common/WxString.h"
 #include "familytree/DcTreePainter.h"
@@ -352,6 +353,14 @@ bool FTFrame::SavePicture(const std::string& path, std::string* error) {
     DcTreePainter measure(measureDc);
     const ChartLayout plan = LayOutChart(tree_, registry_, measure, kind_, orientation_);
 
+    // Drawing counts a unit per line and name; encoding and writing the file, which
+    // take about as long again for a large picture, count as much once more.
+    ProgressWindow window(this, _("Nestrel"), wxString::Format(_("Saving the picture %s"), ToWx(path)), false);
+    const ProgressFn report = window.Fn();
+    const uint64_t units = ChartDrawUnits(plan);
+    ProgressReporter progress(&report, 2 * units + 1, 64);
+    progress.Report(0);
+
     std::string bytes;
     if (svg) {
         // The SVG context writes a file of its own; it goes to a temporary file that is
@@ -365,7 +374,7 @@ bool FTFrame::SavePicture(const std::string& path, std::string* error) {
             wxSVGFileDC dc(temp, plan.width, plan.height, 72, ToWx(tree_.Label(registry_, tree_.RootIndex())));
             PrepareTreeDC(dc);
             DcTreePainter painter(dc);
-            DrawChart(plan, painter);
+            DrawChart(plan, painter, progress);
         }
         const bool read = ReadWholeFile(ToStd(temp), bytes);
         wxRemoveFile(temp);
@@ -383,8 +392,9 @@ bool FTFrame::SavePicture(const std::string& path, std::string* error) {
             wxMemoryDC dc(bitmap);
             PrepareTreeDC(dc);
             DcTreePainter painter(dc);
-            DrawChart(plan, painter);
+            DrawChart(plan, painter, progress);
         }
+        progress.Report(units);
         if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
         wxMemoryOutputStream out;
         if (!bitmap.ConvertToImage().SaveFile(out, wxBITMAP_TYPE_PNG)) {
@@ -394,5 +404,8 @@ bool FTFrame::SavePicture(const std::string& path, std::string* error) {
         bytes.resize(static_cast<size_t>(out.GetSize()));
         out.CopyTo(bytes.data(), bytes.size());
     }
-    return WriteFileAtomically(path, bytes, error);
+    progress.Report(2 * units);
+    if (!WriteFileAtomically(path, bytes, error)) return false;
+    progress.Finish();
+    return true;
 }

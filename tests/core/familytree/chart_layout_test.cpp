@@ -394,3 +394,36 @@ TEST_F(TreeTest, SvgOfALaidOutChartEscapesNamesAndIsOneDocument) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChartTest, DrawingWithProgressDrawsTheSameAndCountsEveryLineAndName) {
+    Sim* root = Ancestry(9, 0.9, 4, 10);
+    FamilyTree tree = Built();
+    const ChartLayout layout = Layout(tree, root, ChartKind::Ancestors, ChartOrientation::Upright);
+    const uint64_t units = ChartDrawUnits(layout);
+    ASSERT_EQ(units, layout.lines.size() + layout.boxes.size());
+    ASSERT_GT(units, 300u);
+
+    RecordingPainter plain;
+    DrawChart(layout, plain);
+    std::vector<uint64_t> seen;
+    const ProgressFn fn = [&](uint64_t done, uint64_t total) {
+        EXPECT_EQ(total, units + 1);
+        seen.push_back(done);
+        return true;
+    };
+    // One unit more than the drawing, as a picture writer counts its saving too.
+    ProgressReporter progress(&fn, units + 1);
+    RecordingPainter reported;
+    DrawChart(layout, reported, progress);
+    EXPECT_EQ(reported.texts.size(), plain.texts.size());
+    EXPECT_EQ(reported.lines.size(), plain.lines.size());
+    ASSERT_GE(seen.size(), 10u) << "a chart of hundreds of names shows movement";
+    EXPECT_LE(seen.size(), 101u);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_LE(seen.back(), units) << "the end is the picture writer's to report";
+    EXPECT_GE(seen.back() + units / 100 + 1, units) << "the drawing's own last step is reported";
+}
+
+}  // namespace

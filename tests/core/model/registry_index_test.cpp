@@ -131,3 +131,58 @@ TEST_F(ModelTest, SortByNameOrdersAsCompareNoCaseStably) {
     EXPECT_TRUE(reg.families.Remove(made[100]));
     EXPECT_FALSE(reg.families.Contains(made[100]));
 }
+
+namespace {
+
+// A neighborhood read beside the one in use takes its place whole: every lookup
+// on both sides answers for the Sims it now holds, and later changes keep
+// working on each.
+TEST(RegistrySwapTest, SwappedNeighborhoodsAnswerEveryLookupForTheirOwnSims) {
+    IdCounters oldCounters, newCounters;
+    RecordingPrompter prompter;
+    SimRegistry inUse(oldCounters, prompter), fresh(newCounters, prompter);
+    inUse.name = "InUse";
+    fresh.name = "Fresh";
+    Family* lee = inUse.AddFamily(inUse.NewFamily("Lee"));
+    Sim* ann = inUse.AddSim(inUse.NewSim("Ann", "Lee", 64, false), false, lee);
+    inUse.modified = true;
+    std::vector<Sim*> read;
+    for (int f = 0; f < 40; ++f) {
+        Family* family = fresh.AddFamily(fresh.NewFamily("Read" + std::to_string(f)));
+        for (int m = 0; m < 3; ++m)
+            read.push_back(fresh.AddSim(fresh.NewSim("M" + std::to_string(m), family->name, 64, m == 1), false, family));
+    }
+    ASSERT_NE(fresh.FindSimByName("M0 Read0"), nullptr);  // the name index is built
+
+    inUse.SwapContents(fresh);
+
+    EXPECT_EQ(inUse.name, "InUse") << "each keeps its own name";
+    EXPECT_FALSE(inUse.modified);
+    EXPECT_TRUE(fresh.modified);
+    EXPECT_EQ(inUse.families.Count(), 40u);
+    EXPECT_EQ(inUse.allSims.Count(), 120u);
+    for (Sim* sim : read) {
+        EXPECT_EQ(inUse.FindSim(sim->id), sim);
+        EXPECT_EQ(inUse.FindSimByName(sim->firstName + " " + sim->family->name), sim);
+    }
+    EXPECT_EQ(inUse.FindSimByName("Ann Lee"), nullptr);
+    EXPECT_EQ(fresh.FindSimByName("Ann Lee"), ann);
+    EXPECT_EQ(fresh.FindSim(ann->id), ann);
+    EXPECT_EQ(fresh.FindSimByName("M0 Read0"), nullptr);
+
+    // Both go on as whole registries. The counters are the owner's: it takes
+    // those the read counted with.
+    oldCounters = newCounters;
+    Sim* added = inUse.AddSim(inUse.NewSim("New", "Read3", 64, false), false, inUse.families.FindByName("Read3"));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->id, 121);
+    EXPECT_EQ(inUse.FindSimByName("New Read3"), added);
+    EXPECT_TRUE(inUse.RemoveSim(read[0]));
+    EXPECT_EQ(inUse.FindSimByName("M0 Read0"), nullptr);
+    EXPECT_EQ(inUse.allSims.Count(), 120u);
+    fresh.Clear();
+    EXPECT_TRUE(fresh.IsEmpty());
+    EXPECT_EQ(inUse.FindSim(added->id), added);
+}
+
+}  // namespace
