@@ -220,12 +220,10 @@ public:
             if (!helpLoaded_ && !book.empty()) helpLoaded_ = help_->AddBook(wxString::FromUTF8(book));
             help_->DisplayContents();
         };
-        const Clock::time_point made = Clock::now();
+        made_ = Clock::now();
         frame_ = new NestrelFrame(*context_, "Nestrel", wxPoint(50, 50), wxSize(700, 500));
         frame_->Show();
         SetTopWindow(frame_);
-        std::printf("loaded %zu Sims in %.0f ms (main window built)\n", frame_->Registry().allSims.Count(),
-                    Ms(Clock::now() - made));
         watcher_.Register();
         CallAfter([this] { TimeAll(); });
         return true;
@@ -290,6 +288,11 @@ private:
     }
 
     void TimeAll() {
+        // A large start-up file is read once the event loop runs, after the window
+        // shows; the settling lets that read finish before anything is timed.
+        Settle();
+        std::printf("loaded %zu Sims in %.0f ms (main window built, start-up file read)\n",
+                    frame_->Registry().allSims.Count(), Ms(Clock::now() - made_));
         SelectFirstSim();
         Settle();
         for (const WindowCommand& window : kWindows) {
@@ -324,6 +327,7 @@ private:
     std::unique_ptr<wxHtmlHelpController> help_;
     bool helpLoaded_ = false;
     NestrelFrame* frame_ = nullptr;
+    Clock::time_point made_;
     OpenWatcher watcher_;
     std::set<std::string> wanted_;
 };
