@@ -141,6 +141,48 @@ TEST_F(MovesTest, HomelessButtonsWithoutASelectionSaySo) {
     EXPECT_FALSE(frame.IsModified());
 }
 
+// A point in the middle of a row of a plain list box, found through the box's own
+// hit test (the middle, since a row's edge may fall on its neighbour).
+wxPoint PointOnBoxRow(wxListBox* box, int row) {
+    int top = -1, bottom = -1;
+    for (int y = 0; y < box->GetClientSize().y; ++y)
+        if (box->HitTest(wxPoint(10, y)) == row) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    if (top < 0) {
+        ADD_FAILURE() << "row " << row << " is not shown";
+        return wxPoint();
+    }
+    return box->ClientToScreen(wxPoint(10, (top + bottom) / 2));
+}
+
+std::vector<int> Chosen(wxListBox* box) {
+    wxArrayInt rows;
+    box->GetSelections(rows);
+    std::vector<int> out(rows.begin(), rows.end());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST_F(MovesTest, MoveOutPlainClicksChooseSeveralSimsAndASecondClickLetsOneGo) {
+    NestrelFrame& frame = Build();
+    SimRegistry& registry = frame.Registry();
+    Family* lee = AddFamily(registry, "Lee");
+    for (const char* first : {"Cy", "Ann", "Bob"}) AddMember(registry, lee, first, kLeo, false);
+    MoveOutDlg dlg(&frame, registry, lee->id);
+    dlg.Show();
+    click_test::Settle();
+    wxListBox* box = dlg.Members();
+    click_test::ClickAt(PointOnBoxRow(box, 0));
+    click_test::ClickAt(PointOnBoxRow(box, 2));
+    EXPECT_EQ(Chosen(box), (std::vector<int>{0, 2}));
+    click_test::ClickAt(PointOnBoxRow(box, 0));
+    EXPECT_EQ(Chosen(box), std::vector<int>{2});
+    EXPECT_EQ(Utf8(box->GetString(2)), "Cy Lee");
+    dlg.Hide();
+}
+
 TEST_F(MovesTest, MoveOutRefusesATakenNameThenAnnouncesTheNewFamily) {
     NestrelFrame& frame = Build();
     SimRegistry& registry = frame.Registry();

@@ -28,7 +28,7 @@ MoveOutDlg::MoveOutDlg(wxWindow* parent, SimRegistry& registry, int32_t familyId
       registry_(registry), familyId_(familyId) {
     const Family* family = registry_.families.FindById(familyId);
     members_ = new wxListBox(this, wxID_ANY, wxDefaultPosition, FontScaled(this, wxSize(100, 90)), 0, nullptr,
-                             wxLB_EXTENDED | wxLB_SORT | wxLB_HSCROLL);
+                             wxLB_MULTIPLE | wxLB_SORT | wxLB_HSCROLL);
     name_ = new wxTextCtrl(this, wxID_ANY, family ? ToWx(family->name) : wxString(), wxDefaultPosition,
                            FontScaled(this, wxSize(80, 25)));
     std::vector<wxString> names;
@@ -59,6 +59,25 @@ MoveOutDlg::MoveOutDlg(wxWindow* parent, SimRegistry& registry, int32_t familyId
     SetSizerAndFit(sizer);
     name_->SelectAll();
     name_->SetFocus();
+
+    // Several Sims usually move out together: a plain click on a name chooses it or
+    // lets it go, leaving the others as they are, where the box's own click would
+    // replace the whole choice. A double click is two such clicks.
+    members_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
+        const int row = members_->HitTest(e.GetPosition());
+        if (row == wxNOT_FOUND) {
+            e.Skip();
+            return;
+        }
+        members_->SetFocus();
+        if (members_->IsSelected(row))
+            members_->Deselect(row);
+        else
+            members_->SetSelection(row, true);
+    });
+    members_->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {
+        if (members_->HitTest(e.GetPosition()) == wxNOT_FOUND) e.Skip();
+    });
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         if (Accept()) EndModal(wxID_OK);
