@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+class NumberedKeys;
+
 /// A hash index over the lines of one group body, so that looking up every
 /// key of a group costs time in proportion to the group's size once, not once
 /// per key. A key is the text of a line before its first '='; only the first
@@ -15,7 +17,8 @@
 class GroupKeyIndex {
 public:
     /// Rebuilds the index for `body`, reusing the memory of earlier builds.
-    void Build(std::string_view body);
+    /// With `numbered`, the same walk over the lines also rebuilds those lists.
+    void Build(std::string_view body, NumberedKeys* numbered = nullptr);
 
     /// The value of the first line that starts with `key` followed by '=':
     /// the text after that '=' up to the line's end. `key` must not hold
@@ -38,11 +41,15 @@ private:
         uint32_t valueLength;
         uint32_t hash;
     };
+    static constexpr uint32_t kHashSeed = 2166136261u;
+    static uint32_t HashStep(uint32_t h, char c) { return (h ^ static_cast<unsigned char>(c)) * 16777619u; }
     static uint32_t Hash(const char* key, size_t length);
+    void Grow();
 
     const char* body_ = nullptr;
     std::vector<Slot> slots_;
     size_t mask_ = 0;
+    size_t used_ = 0;
     size_t lineCount_ = 0;
     bool usable_ = false;
 };

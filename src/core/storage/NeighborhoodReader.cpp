@@ -194,7 +194,8 @@ private:
 void GroupReader::ReadFamily(const Group& group) {
     group_ = &group;
     if (group.Name().empty()) return;
-    index_.Build(group.Body());
+    // The member and entry numbers are gathered in the index's walk over the lines.
+    index_.Build(group.Body(), &numbered_);
     int32_t count = Number("NumMembers", 0);
     if (count <= 0) return;
     Family* family = registry_.AddFamily(registry_.NewFamily(std::string(group.Name())));
@@ -206,7 +207,6 @@ void GroupReader::ReadFamily(const Group& group) {
     // The members are those whose "Name" key the group holds, at any number
     // below the stated count: blocks deleted by hand leave gaps, and the
     // count itself is not trusted.
-    numbered_.Build(group.Body());
     bool lostPartner = false;
     for (int32_t m : numbered_.Members()) {
         if (m >= count) break;

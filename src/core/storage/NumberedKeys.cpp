@@ -35,7 +35,7 @@ void NumberedKeys::AddPair(char prefix, std::string_view digits) {
     if (const size_t sep = digits.find('_'); sep != std::string_view::npos) {
         const int32_t member = CanonicalNumber(digits.substr(0, sep));
         const int32_t entry = CanonicalNumber(digits.substr(sep + 1));
-        if (member >= 0 && entry >= 0) positions_.push_back({prefix, member, entry});
+        if (member >= 0 && entry >= 0) packed_.push_back(Pack(prefix, member, entry));
         return;
     }
     // The plain form "F112" may be split after any digit.
@@ -43,13 +43,40 @@ void NumberedKeys::AddPair(char prefix, std::string_view digits) {
     for (size_t split = 1; split < digits.size(); ++split) {
         const int32_t member = CanonicalNumber(digits.substr(0, split));
         const int32_t entry = CanonicalNumber(digits.substr(split));
-        if (member >= 0 && entry >= 0) positions_.push_back({prefix, member, entry});
+        if (member >= 0 && entry >= 0) packed_.push_back(Pack(prefix, member, entry));
+    }
+}
+
+void NumberedKeys::Reset() {
+    members_.clear();
+    packed_.clear();
+}
+
+void NumberedKeys::AddKey(std::string_view key) {
+    if (key.size() < 2) return;
+    if (key[0] == 'F' || key[0] == 'C') {
+        AddPair(key[0], key.substr(1));
+    } else if (key.size() > 4 && key.substr(0, 4) == "Name") {
+        const int32_t member = CanonicalNumber(key.substr(4));
+        if (member >= 0) members_.push_back(member);
+    }
+}
+
+void NumberedKeys::Finish() {
+    SortUnique(members_);
+    // Sorted as single numbers, which compare in one step where the triples
+    // take three; the order is the same: prefix, then member, then entry.
+    SortUnique(packed_);
+    positions_.resize(packed_.size());
+    for (size_t i = 0; i < packed_.size(); ++i) {
+        const uint64_t key = packed_[i];
+        positions_[i] = {(key >> 62) ? 'F' : 'C', static_cast<int32_t>((key >> 31) & INT32_MAX),
+                         static_cast<int32_t>(key & INT32_MAX)};
     }
 }
 
 void NumberedKeys::Build(std::string_view body) {
-    members_.clear();
-    positions_.clear();
+    Reset();
     size_t at = 0;
     while (at < body.size()) {
         const char* start = body.data() + at;
@@ -58,17 +85,9 @@ void NumberedKeys::Build(std::string_view body) {
         at += length + 1;
         const std::string_view line(start, length);
         const size_t eq = line.find('=');
-        if (eq == std::string_view::npos || eq < 2) continue;
-        const std::string_view key = line.substr(0, eq);
-        if (key[0] == 'F' || key[0] == 'C') {
-            AddPair(key[0], key.substr(1));
-        } else if (key.size() > 4 && key.substr(0, 4) == "Name") {
-            const int32_t member = CanonicalNumber(key.substr(4));
-            if (member >= 0) members_.push_back(member);
-        }
+        if (eq != std::string_view::npos) AddKey(line.substr(0, eq));
     }
-    SortUnique(members_);
-    SortUnique(positions_);
+    Finish();
 }
 
 std::pair<const NumberedKeys::Position*, const NumberedKeys::Position*> NumberedKeys::Positions(

@@ -19,6 +19,12 @@ class NumberedKeys {
 public:
     /// Rebuilds the lists for a group body, reusing the memory of earlier builds.
     void Build(std::string_view body);
+    /// The same in steps, for a walk over the lines that is made anyway (the
+    /// key index's): Reset, then AddKey with the key of every line that has
+    /// one (the text before its first '='), in any order, then Finish.
+    void Reset();
+    void AddKey(std::string_view key);
+    void Finish();
 
     /// The member numbers with a "Name" key, ascending, without repeats.
     const std::vector<int32_t>& Members() const { return members_; }
@@ -35,7 +41,13 @@ public:
 
 private:
     void AddPair(char prefix, std::string_view digits);
+    // A position as one number: the prefix ('C' or 'F') in bit 62, the member in
+    // bits 31-61, the entry in bits 0-30 (both are at most INT32_MAX).
+    static uint64_t Pack(char prefix, int32_t member, int32_t entry) {
+        return (uint64_t{prefix == 'F'} << 62) | (static_cast<uint64_t>(member) << 31) | static_cast<uint64_t>(entry);
+    }
 
     std::vector<int32_t> members_;
     std::vector<Position> positions_;
+    std::vector<uint64_t> packed_;
 };
