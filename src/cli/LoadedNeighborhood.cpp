@@ -5,6 +5,7 @@
 
 #include "DataDir.h"
 #include "base/FileIO.h"
+#include "base/LargePages.h"
 #include "base/Translate.h"
 #include "storage/CareerFile.h"
 
@@ -13,6 +14,21 @@ LoadedNeighborhood::LoadedNeighborhood(const CliOptions& options)
     file.SetRegistry(&registry);
     file.SetCareerInfo(&careers);
     file.SetPrompter(&prompter);
+}
+
+LoadedNeighborhood::~LoadedNeighborhood() {
+    // The tool ends right after its command, and the system takes back a
+    // process's memory at once: freeing a large neighborhood record by record
+    // first only delays the exit (about 40 ms at 100,000 Sims). The records are
+    // left in place, cut off from the counters and prompter that go now. Builds
+    // that check memory (where the large-page pools are off) free everything,
+    // so that their leak check still sees every other allocation.
+    if (LargePagePoolsEnabled()) {
+        registry.SetIdCounters(nullptr);
+        registry.SetPrompter(nullptr);
+        return;
+    }
+    delete &registry;
 }
 
 bool LoadedNeighborhood::LoadCareers() {

@@ -25,6 +25,7 @@ constexpr int kExitError = 2;
 class LoadedNeighborhood {
 public:
     explicit LoadedNeighborhood(const CliOptions& options);
+    ~LoadedNeighborhood();
     LoadedNeighborhood(const LoadedNeighborhood&) = delete;
     LoadedNeighborhood& operator=(const LoadedNeighborhood&) = delete;
 
@@ -40,7 +41,8 @@ public:
 
     IdCounters counters;
     CliPrompter prompter;
-    SimRegistry registry{counters, prompter};
+    /// On the heap, so that the tool can end without freeing it (see the destructor).
+    SimRegistry& registry = *new SimRegistry(counters, prompter);
     NestrelCareerInfo careers;
     NeighborhoodFile file;
     std::string text;  // the file's bytes, when kept
