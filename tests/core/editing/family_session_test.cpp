@@ -3,6 +3,7 @@
 #include "careers/Promotion.h"
 #include "editing/FamilyEditSession.h"
 #include "editing/LoveRules.h"
+#include "history/RecordImage.h"
 #include "model/ModelFixture.h"
 #include "model/Vocabulary.h"
 
@@ -62,7 +63,9 @@ TEST_F(FamilySessionTest, TheWorkingCopyHoldsTheNeighborhoodUnderTheSameIds) {
 }
 
 TEST_F(FamilySessionTest, CancelLeavesEveryoneAsTheyWere) {
-    const SimState annBefore = CaptureSimState(*ann);
+    const SimImage annBefore = SimImage::Of(*ann);
+    const SimImage bobBefore = SimImage::Of(*bob);
+    const SimImage yanBefore = SimImage::Of(*yan);
     const int32_t simCounter = counters.simCounter;
     {
         FamilyEditSession session(reg, *smith);
@@ -80,8 +83,10 @@ TEST_F(FamilySessionTest, CancelLeavesEveryoneAsTheyWere) {
     EXPECT_EQ(zoe->status, kStatusMarried);
     EXPECT_EQ(reg.FindSimByName("Bob Smith"), bob);
     EXPECT_TRUE(yan->HasFriend(bob->id));
-    EXPECT_TRUE(SameSimData(*ann, *ann));
-    EXPECT_EQ(CaptureSimState(*ann).career.level, annBefore.career.level);
+    // Ann was promoted, Bob removed and Yan remarried in the copy only.
+    EXPECT_TRUE(SimImage::Of(*ann) == annBefore);
+    EXPECT_TRUE(SimImage::Of(*bob) == bobBefore);
+    EXPECT_TRUE(SimImage::Of(*yan) == yanBefore);
     EXPECT_EQ(smith->memberCount, 2);
     EXPECT_GT(counters.simCounter, simCounter);  // the new member's id stays used
 }
