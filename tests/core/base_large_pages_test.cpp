@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cinttypes>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "base/LargeArray.h"
@@ -119,4 +127,50 @@ TEST(LargeArrayTest, GrowthAcrossTheLargeThresholdKeepsEveryValue) {
     EXPECT_EQ(values.size(), size_t{1} << 20);
     moved.clear();
     EXPECT_TRUE(moved.empty());
+}
+
+namespace {
+
+// Whether the mapping that holds `address` is marked for huge pages, read
+// from the kernel's own account of this process's memory.
+bool AdvisedForHugePages(const void* address) {
+    std::ifstream smaps("/proc/self/smaps");
+    const auto at = reinterpret_cast<uintptr_t>(address);
+    bool inside = false;
+    std::string line;
+    while (std::getline(smaps, line)) {
+        uintptr_t from = 0, to = 0;
+        if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR " ", &from, &to) == 2 && line.find(' ') > line.find('-')) {
+            inside = from <= at && at < to;
+        } else if (inside && line.rfind("VmFlags:", 0) == 0) {
+            return (line + " ").find(" hg ") != std::string::npos;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(HeapOnLargePagesTest, HeapGrownByALargeReadIsAdvisedForHugePages) {
+    if (!LargePagePoolsEnabled()) GTEST_SKIP() << "checked-memory builds leave the heap alone";
+    if (!std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled")) GTEST_SKIP() << "no huge pages here";
+
+    char* const heapBefore = static_cast<char*>(::sbrk(0));
+    std::vector<std::unique_ptr<char[]>> blocks;
+    {
+        // Like a read: many small records, with the advice asked for now and then.
+        HeapOnLargePages heap;
+        for (int i = 0; i < 20000; ++i) {
+            blocks.emplace_back(new char[4000]);
+            std::memset(blocks.back().get(), i & 0xff, 4000);
+            if (i % 500 == 0) heap.Advise();
+        }
+        heap.Advise();
+    }
+    // The last records lie in the part of the heap the read grew, and that
+    // part is advised; the first ones may reuse memory freed earlier.
+    const char* last = blocks.back().get();
+    ASSERT_GT(last, heapBefore) << "the records did not come from new heap";
+    EXPECT_TRUE(AdvisedForHugePages(last));
+    EXPECT_EQ(blocks[12345][17], static_cast<char>(12345 & 0xff));
 }

@@ -1,6 +1,8 @@
 #include "base/LargePages.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <new>
@@ -62,6 +64,52 @@ void FreeLargeBuffer(void* buffer, size_t size) {
         ::operator delete(buffer);
     else
         UnmapLargeBlock(buffer, RoundToLargePages(size == 0 ? 1 : size));
+}
+
+namespace {
+// Growth of the heap past which a read counts as large.
+constexpr size_t kEngageAfter = size_t{1} << 20;
+// How far the heap grows at a time once engaged: the huge pages fill from it.
+constexpr size_t kHeapStep = size_t{64} << 20;
+// glibc's own default for the same setting, put back afterwards.
+constexpr size_t kDefaultTopPad = size_t{128} << 10;
+
+char* HeapEnd() {
+    void* end = ::sbrk(0);
+    return end == reinterpret_cast<void*>(-1) ? nullptr : static_cast<char*>(end);
+}
+}  // namespace
+
+HeapOnLargePages::HeapOnLargePages() {
+    if (LargePagePoolsEnabled()) start_ = HeapEnd();
+}
+
+HeapOnLargePages::~HeapOnLargePages() {
+    if (engaged_) ::mallopt(M_TOP_PAD, static_cast<int>(kDefaultTopPad));
+}
+
+void HeapOnLargePages::Advise() {
+    if (!start_) return;
+    char* end = HeapEnd();
+    if (!end) return;
+    if (!engaged_) {
+        if (end < start_ || static_cast<size_t>(end - start_) < kEngageAfter) return;
+        ::mallopt(M_TOP_PAD, static_cast<int>(kHeapStep));
+        engaged_ = true;
+        // What the heap holds already keeps its small pages; the steps it
+        // grows by from now on are advised.
+        advisedEnd_ = end;
+        return;
+    }
+    if (end <= advisedEnd_) return;
+#ifdef MADV_HUGEPAGE
+    // Only whole pages can be advised; the span already touched keeps its
+    // small pages, what the heap hands out next can be huge.
+    const auto pageSize = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    char* from = reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(advisedEnd_) & ~(pageSize - 1));
+    ::madvise(from, static_cast<size_t>(end - from), MADV_HUGEPAGE);  // advice only
+#endif
+    advisedEnd_ = end;
 }
 
 // The header at the start of each block; the slots follow it.

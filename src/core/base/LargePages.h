@@ -31,6 +31,29 @@ bool LargePagePoolsEnabled();
 void* AllocateLargeBuffer(size_t size);
 void FreeLargeBuffer(void* buffer, size_t size);
 
+/// While a large read runs, the ordinary heap grows in big steps advised for
+/// huge pages. A read of a large file makes hundreds of thousands of small
+/// allocations (names, texts, index entries) that the heap serves by moving
+/// its end a little at a time, each new 4 KB page costing a fault when first
+/// touched. Advise() is cheap and is called now and then during the read:
+/// once the heap has grown by a megabyte since the start it asks for 64 MB
+/// steps and marks the grown part MADV_HUGEPAGE. A small read never gets that
+/// far and changes nothing. The step goes back to the default at the end.
+class HeapOnLargePages {
+public:
+    HeapOnLargePages();
+    ~HeapOnLargePages();
+    HeapOnLargePages(const HeapOnLargePages&) = delete;
+    HeapOnLargePages& operator=(const HeapOnLargePages&) = delete;
+
+    void Advise();
+
+private:
+    char* start_ = nullptr;        // the heap's end when the read began; null when off
+    char* advisedEnd_ = nullptr;   // how far the heap has been advised
+    bool engaged_ = false;
+};
+
 /// Records of one size handed out from huge-page blocks, each block with its
 /// own list of free slots; a block whose records are all freed goes back to
 /// the system (one empty block is kept, so that creating and deleting one

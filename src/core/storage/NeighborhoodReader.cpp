@@ -437,7 +437,9 @@ bool NeighborhoodFile::ReadGroups(const std::function<bool(const GroupSink&)>& f
     std::optional<ReadNameTable> names;
     if (registry_->allSims.IsEmpty()) names.emplace();
     std::optional<GroupReader> reader;
+    HeapOnLargePages heap;
     auto sink = [&](const Group& group) {
+        heap.Advise();
         if (!reader) {
             const bool settings = group.Name() == "settings";
             fileCareerVersion_ = "0.0";
@@ -465,8 +467,10 @@ bool NeighborhoodFile::ReadGroups(const std::function<bool(const GroupSink&)>& f
         return false;
     }
     if (!sawGroups) return false;
+    heap.Advise();
     if (names) names->Seal();
     ResolveNames(*registry_, parked, names && names->Usable() ? &*names : nullptr);
+    heap.Advise();
     registry_->RecountAllFamilies();
     return true;
 }
