@@ -94,6 +94,9 @@ void HeapOnLargePages::Advise() {
     if (!end) return;
     if (!engaged_) {
         if (end < start_ || static_cast<size_t>(end - start_) < kEngageAfter) return;
+        // Setting the step also fixes glibc's mmap threshold where it stands
+        // (it no longer adapts); allocations above it are mapped on their own,
+        // as they are by default.
         ::mallopt(M_TOP_PAD, static_cast<int>(kHeapStep));
         engaged_ = true;
         // What the heap holds already keeps its small pages; the steps it
