@@ -4,8 +4,8 @@
 // of the same file.
 #include <benchmark/benchmark.h>
 
-#include "chemistry/ChemMatching.h"
-#include "chemistry/ChemSummary.h"
+#include "chemistry/ChemistryMatching.h"
+#include "chemistry/ChemistrySummary.h"
 #include "chemistry/Matchmaker.h"
 #include "model/Vocabulary.h"
 #include "support/BenchNeighborhoods.h"
@@ -18,7 +18,7 @@ void ApplySizes(benchmark::internal::Benchmark* b) {
 }
 
 // Adults with every option on: the most Sims and the most candidates per Sim.
-void BM_ChemMatching(benchmark::State& state) {
+void BM_ChemistryMatching(benchmark::State& state) {
     const SimRegistry& reg = bench::Loaded(int(state.range(0))).registry;
     ChemMatchOptions options;
     options.lifeStage = kLifeStageAdult;
@@ -46,6 +46,6 @@ void BM_MatchmakerLists(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ChemMatching)->Apply(ApplySizes);
+BENCHMARK(BM_ChemistryMatching)->Apply(ApplySizes);
 BENCHMARK(BM_ChemistryReportLines)->Apply(ApplySizes);
 BENCHMARK(BM_MatchmakerLists)->Apply(ApplySizes);

@@ -13,7 +13,7 @@
 #include "base/FileIO.h"
 #include "base/IdCounters.h"
 #include "base/Prompter.h"
-#include "careers/NestrelCareerInfo.h"
+#include "careers/CareerTable.h"
 #include "model/SimRegistry.h"
 #include "storage/CareerFile.h"
 #include "storage/GroupFile.h"
@@ -32,7 +32,7 @@ struct Hood {
     IdCounters counters;
     SilentPrompter prompter;
     SimRegistry registry{counters, prompter};
-    NestrelCareerInfo careers;
+    CareerTable careers;
     NeighborhoodFile file;
     Hood() {
         std::string careerFile = "[settings]\nvers=1.0\n";

@@ -88,7 +88,7 @@ awk '
     line("aspiration summary / load", ratio("BM_AspirationSummary/100000", "BM_Load/100000", cpu), 0.5)
     line("search by first name / load", ratio("BM_SearchByFirstName/100000", "BM_Load/100000", cpu), 0.5)
     line("neighborhood figures / load", ratio("BM_NeighborhoodFigures/100000", "BM_Load/100000", cpu), 0.5)
-    line("chemistry matching (adults, all options) / load", ratio("BM_ChemMatching/100000", "BM_Load/100000", cpu), 0.5)
+    line("chemistry matching (adults, all options) / load", ratio("BM_ChemistryMatching/100000", "BM_Load/100000", cpu), 0.5)
     line("chemistry report lines (adults) / load", ratio("BM_ChemistryReportLines/100000", "BM_Load/100000", cpu), 0.5)
     line("matchmaker lists (adults, elders, townies) / load", ratio("BM_MatchmakerLists/100000", "BM_Load/100000", cpu), 0.5)
     if ("BM_RecordWalkFloor/100000" in cpu) {

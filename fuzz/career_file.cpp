@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "careers/NestrelCareerInfo.h"
+#include "careers/CareerTable.h"
 #include "careers/SimCareerData.h"
 #include "model/Sim.h"
 #include "storage/CareerFile.h"
 #include "storage/GroupFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    NestrelCareerInfo info;
+    CareerTable info;
     GroupFile groups = GroupFile::ParseGroups(std::string(reinterpret_cast<const char*>(data), size));
     ReadCareerGroups(groups, info.careers, info.version);
     for (const CareerDefinition* def : info.careers) {

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "base/FileIO.h"
-#include "names/WordFileNames.h"
+#include "names/NamesFile.h"
 
 namespace {
 
@@ -23,14 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!WriteFileAtomically(input, std::string_view(reinterpret_cast<const char*>(data), size)))
         return 0;
 
-    WordFileNames names;
+    NamesFile names;
     if (!names.Load(input)) return 0;
     names.RandomFemale();
     names.RandomMale();
     names.RandomLast();
 
     if (!names.Save(output)) abort();
-    WordFileNames again;
+    NamesFile again;
     if (!again.Load(output)) abort();
     if (again.femaleNames != names.femaleNames || again.maleNames != names.maleNames ||
         again.lastNames != names.lastNames)

@@ -8,7 +8,7 @@
 
 #include "base/IdCounters.h"
 #include "base/Prompter.h"
-#include "careers/NestrelCareerInfo.h"
+#include "careers/CareerTable.h"
 #include "model/SimRegistry.h"
 #include "storage/CareerFile.h"
 #include "storage/GroupFile.h"
@@ -33,7 +33,7 @@ struct Hood {
     IdCounters counters;
     FixedPrompter prompter;
     SimRegistry registry{counters, prompter};
-    NestrelCareerInfo careers;
+    CareerTable careers;
     NeighborhoodFile file;
 
     explicit Hood(bool yes) : prompter(yes) {

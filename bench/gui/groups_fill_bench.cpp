@@ -22,7 +22,7 @@
 #include "gen/NeighborhoodGenerator.h"
 #include "model/Sim.h"
 #include "app/IdListCtrl.h"
-#include "reports/ShowSimGroupsDlg.h"
+#include "reports/SimGroupsDialog.h"
 
 namespace fs = std::filesystem;
 
@@ -51,7 +51,7 @@ void LoadTownies() {
 
 void BM_GroupsWindowFill(benchmark::State& state) {
     LoadTownies();
-    ShowSimGroupsDlg dlg(g_frame, *g_frame);
+    SimGroupsDialog dlg(g_frame, *g_frame);
     dlg.Show();
     for (auto _ : state) {
         dlg.FillList(SimGroup::Townie);
@@ -66,7 +66,7 @@ BENCHMARK(BM_GroupsWindowFill)->Unit(benchmark::kMillisecond)->UseRealTime();
 // plainly as such a list can be filled.
 void BM_PlainRows(benchmark::State& state) {
     LoadTownies();
-    ShowSimGroupsDlg dlg(g_frame, *g_frame);
+    SimGroupsDialog dlg(g_frame, *g_frame);
     dlg.Show();
     auto* list = new wxListCtrl(&dlg, wxID_ANY, dlg.List()->GetPosition(), dlg.List()->GetSize(),
                                 wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES);

@@ -10,7 +10,7 @@
 
 #include "base/IdCounters.h"
 #include "base/Prompter.h"
-#include "careers/NestrelCareerInfo.h"
+#include "careers/CareerTable.h"
 #include "gen/NeighborhoodGenerator.h"
 #include "model/SimRegistry.h"
 #include "storage/CareerFile.h"
@@ -63,9 +63,9 @@ inline const std::string& GeneratedFile(int sims) {
 }
 
 /// The shipped career table (the source tree's), read once.
-inline const NestrelCareerInfo& Careers() {
-    static const std::unique_ptr<NestrelCareerInfo> info = [] {
-        auto careers = std::make_unique<NestrelCareerInfo>();
+inline const CareerTable& Careers() {
+    static const std::unique_ptr<CareerTable> info = [] {
+        auto careers = std::make_unique<CareerTable>();
         ReadCareerFile(careers->careers, careers->version, NESTREL_SOURCE_DATA_DIR);
         return careers;
     }();

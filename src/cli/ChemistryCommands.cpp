@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Commands.h"
-#include "chemistry/ChemMatching.h"
-#include "chemistry/ChemSummary.h"
+#include "chemistry/ChemistryMatching.h"
+#include "chemistry/ChemistrySummary.h"
 #include "chemistry/Matchmaker.h"
 #include "model/Vocabulary.h"
 

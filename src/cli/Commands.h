@@ -2,7 +2,7 @@
 #include <string>
 
 #include "LoadedNeighborhood.h"
-#include "chemistry/ChemMatching.h"
+#include "chemistry/ChemistryMatching.h"
 #include "social/MatchmakerSettings.h"
 
 // The tool's commands. Each returns the process exit code: 0 done (or, for

@@ -12,7 +12,7 @@
 #include "Commands.h"
 #include "ProgressBar.h"
 #include "base/Utf8Text.h"
-#include "careers/NestrelCareerInfo.h"
+#include "careers/CareerTable.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "CliPrompter.h"
 #include "base/IdCounters.h"
-#include "careers/NestrelCareerInfo.h"
+#include "careers/CareerTable.h"
 #include "model/SimRegistry.h"
 #include "storage/NeighborhoodFile.h"
 
@@ -43,7 +43,7 @@ public:
     CliPrompter prompter;
     /// On the heap, so that the tool can end without freeing it (see the destructor).
     SimRegistry& registry = *new SimRegistry(counters, prompter);
-    NestrelCareerInfo careers;
+    CareerTable careers;
     NeighborhoodFile file;
     std::string text;  // the file's bytes, when kept
 

@@ -44,7 +44,7 @@ TEST_F(AvailabilityTest, FullListAtOnePmShowsThatHourInTitleBoxAndRows) {
     ChooseHourEntry(frame, kOnePmEntry);
     std::vector<ListedRow> rows;
     std::string title, box;
-    wxTEST_DIALOG(Click(frame, ID_FULL_LIST), AnswerAvailable([&](AvailableDlg* dlg) {
+    wxTEST_DIALOG(Click(frame, ID_FULL_LIST), AnswerAvailable([&](AvailableSimsDialog* dlg) {
                       title = std::string(dlg->GetTitle().utf8_str());
                       box = Selected(dlg->HourBox());
                       rows = Listed(dlg);
@@ -70,14 +70,14 @@ TEST_F(AvailabilityTest, OrderByCancelKeepsRowsAndOkReordersForTheShownHour) {
     std::vector<std::string> offered;
     std::string title;
     wxTEST_DIALOG(Click(frame, ID_FULL_LIST),
-                  AnswerAvailable([&](AvailableDlg* dlg) {
+                  AnswerAvailable([&](AvailableSimsDialog* dlg) {
                       before = ListedNames(dlg);
-                      wxTEST_DIALOG(dlg->OrderBy(), AnswerOrder([&](FilterSettingsDlg* order) {
+                      wxTEST_DIALOG(dlg->OrderBy(), AnswerOrder([&](FilterSettingsDialog* order) {
                                         order->FirstBox()->SetSelection(3);  // "Last Name"
                                         return wxID_CANCEL;
                                     }));
                       afterCancel = ListedNames(dlg);
-                      wxTEST_DIALOG(dlg->OrderBy(), AnswerOrder([&](FilterSettingsDlg* order) {
+                      wxTEST_DIALOG(dlg->OrderBy(), AnswerOrder([&](FilterSettingsDialog* order) {
                                         offered = Entries(order->FirstBox());
                                         order->FirstBox()->SetSelection(3);  // "Last Name"
                                         order->Accept();
@@ -101,7 +101,7 @@ TEST_F(AvailabilityTest, ChoosingAnHourInTheBoxRelistsForIt) {
     ChooseHourEntry(frame, kOnePmEntry);
     std::vector<std::string> atSeven;
     std::string title;
-    wxTEST_DIALOG(Click(frame, ID_FULL_LIST), AnswerAvailable([&](AvailableDlg* dlg) {
+    wxTEST_DIALOG(Click(frame, ID_FULL_LIST), AnswerAvailable([&](AvailableSimsDialog* dlg) {
                       ChooseEntry(dlg->HourBox(), 0);
                       atSeven = ListedNames(dlg);
                       title = std::string(dlg->GetTitle().utf8_str());
@@ -118,7 +118,7 @@ TEST_F(AvailabilityTest, OrderDialogFromTheMainWindowOffersAvailabilityAndReorde
     frame.ShowCurrentFriends();  // a display mode for the refill to use
     std::vector<std::string> offered;
     std::string first, second;
-    wxTEST_DIALOG(Click(frame, ID_ORDER), AnswerOrder([&](FilterSettingsDlg* dlg) {
+    wxTEST_DIALOG(Click(frame, ID_ORDER), AnswerOrder([&](FilterSettingsDialog* dlg) {
                       offered = Entries(dlg->FirstBox());
                       first = Selected(dlg->FirstBox());
                       second = Selected(dlg->SecondBox());
@@ -142,7 +142,7 @@ TEST_F(AvailabilityTest, OrderDialogFromTheMainWindowOffersAvailabilityAndReorde
     EXPECT_EQ(match.currentAge, frame.MatchSettings().currentAge);
 
     // Cancel stores nothing.
-    wxTEST_DIALOG(Click(frame, ID_ORDER), AnswerOrder([&](FilterSettingsDlg* dlg) {
+    wxTEST_DIALOG(Click(frame, ID_ORDER), AnswerOrder([&](FilterSettingsDialog* dlg) {
                       dlg->FirstBox()->SetSelection(1);
                       return wxID_CANCEL;
                   }));
@@ -154,8 +154,8 @@ TEST_F(AvailabilityTest, OkWithAStoredKeyWithoutEntryKeepsIt) {
     frame.Settings().firstOrder = 2;   // "Availability", not offered by the list's dialog
     frame.Settings().secondOrder = 9;  // damaged
     std::string first, second;
-    wxTEST_DIALOG(Click(frame, ID_FULL_LIST), AnswerAvailable([&](AvailableDlg* dlg) {
-                      wxTEST_DIALOG(dlg->OrderBy(), AnswerOrder([&](FilterSettingsDlg* order) {
+    wxTEST_DIALOG(Click(frame, ID_FULL_LIST), AnswerAvailable([&](AvailableSimsDialog* dlg) {
+                      wxTEST_DIALOG(dlg->OrderBy(), AnswerOrder([&](FilterSettingsDialog* order) {
                                         first = Selected(order->FirstBox());
                                         second = Selected(order->SecondBox());
                                         order->Accept();
@@ -173,7 +173,7 @@ TEST_F(AvailabilityTest, HourSelectorWithoutSelectionListsSevenAm) {
     NestrelFrame& frame = Build();
     HourChoice(frame)->SetSelection(wxNOT_FOUND);
     std::string title, box;
-    wxTEST_DIALOG(Click(frame, ID_FULL_LIST), AnswerAvailable([&](AvailableDlg* dlg) {
+    wxTEST_DIALOG(Click(frame, ID_FULL_LIST), AnswerAvailable([&](AvailableSimsDialog* dlg) {
                       title = std::string(dlg->GetTitle().utf8_str());
                       box = Selected(dlg->HourBox());
                       return wxID_OK;
@@ -188,7 +188,7 @@ TEST_F(AvailabilityTest, EmptyNeighborhoodListsNobodyAndSaysNothing) {
     frame.Registry().Clear();
     frame.RefreshFamilies();
     long count = -1;
-    wxTEST_DIALOG(Click(frame, ID_FULL_LIST), AnswerAvailable([&](AvailableDlg* dlg) {
+    wxTEST_DIALOG(Click(frame, ID_FULL_LIST), AnswerAvailable([&](AvailableSimsDialog* dlg) {
                       count = dlg->List()->GetItemCount();
                       return wxID_OK;
                   }));
@@ -208,7 +208,7 @@ TEST_F(AvailabilityTest, WithoutTheCareerFileHoursAreUnknownAndTheListSaysSo) {
     std::vector<ListedRow> rows;
     std::string note;
     bool noteShown = false;
-    wxTEST_DIALOG(Click(*frame_, ID_FULL_LIST), AnswerAvailable([&](AvailableDlg* dlg) {
+    wxTEST_DIALOG(Click(*frame_, ID_FULL_LIST), AnswerAvailable([&](AvailableSimsDialog* dlg) {
                       rows = Listed(dlg);
                       note = std::string(dlg->Note()->GetLabelText().utf8_str());
                       noteShown = dlg->Note()->IsShown();
@@ -226,7 +226,7 @@ TEST_F(AvailabilityTest, WithoutTheCareerFileHoursAreUnknownAndTheListSaysSo) {
 TEST_F(AvailabilityTest, WithTheCareerFileNoNoteIsShown) {
     NestrelFrame& frame = Build();
     bool noteShown = true;
-    wxTEST_DIALOG(Click(frame, ID_FULL_LIST), AnswerAvailable([&](AvailableDlg* dlg) {
+    wxTEST_DIALOG(Click(frame, ID_FULL_LIST), AnswerAvailable([&](AvailableSimsDialog* dlg) {
                       noteShown = dlg->Note()->IsShown();
                       return wxID_OK;
                   }));

@@ -14,24 +14,24 @@
 
 #include "avail_support.h"
 #include "lists_support.h"
-#include "names/NameGenDlg.h"
+#include "names/NameGeneratorDialog.h"
 #include "settings/ColourAsker.h"
 #include "settings/ColourContrast.h"
-#include "settings/SettingsDlg.h"
-#include "settings/SettingsDlgColorsPage.h"
-#include "settings/SettingsDlgFeaturePage.h"
-#include "settings/SettingsDlgGenPage.h"
+#include "settings/SettingsDialog.h"
+#include "settings/SettingsColorsPage.h"
+#include "settings/SettingsFeaturesPage.h"
+#include "settings/SettingsGeneralPage.h"
 #include "social/MatchmakerSettings.h"
 #include "storage/ProgramSettings.h"
 #include "support/FrameFixture.h"
-#include "update/AboutDlg.h"
+#include "update/AboutDialog.h"
 
 namespace {
 
 using editing_test::Answer;
-using AnswerSettings = Answer<SettingsDlg>;
-using AnswerNames = Answer<NameGenDlg>;
-using AnswerAbout = Answer<AboutDlg>;
+using AnswerSettings = Answer<SettingsDialog>;
+using AnswerNames = Answer<NameGeneratorDialog>;
+using AnswerAbout = Answer<AboutDialog>;
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -63,7 +63,7 @@ private:
 };
 
 /// Clicks a colour row's "..." button.
-void ClickColourButton(SettingsDlgColorsPage* page, int row) {
+void ClickColourButton(SettingsColorsPage* page, int row) {
     wxButton* button = page->ColourButton(row);
     wxCommandEvent event(wxEVT_BUTTON, button->GetId());
     event.SetEventObject(button);
@@ -81,12 +81,12 @@ TEST_F(SettingsTest, CancelAfterPickingColoursChangesNothingButTheFileKeepsTheMa
     const ProgramSettings before = frame.Settings();
     wxColour shown;
     wxTEST_DIALOG(frame.ProcessCommand(ID_SETTINGS),
-                  AnswerSettings([&](SettingsDlg* dlg) {
+                  AnswerSettings([&](SettingsDialog* dlg) {
                       PickColour pick(wxColour(1, 2, 3));
-                      ClickColourButton(dlg->ColorsPage(), SettingsDlgColorsPage::BackgroundRow);
+                      ClickColourButton(dlg->ColorsPage(), SettingsColorsPage::BackgroundRow);
                       EXPECT_EQ(pick.asked, 1);
                       EXPECT_EQ(pick.lastInitial, *wxWHITE);
-                      shown = dlg->ColorsPage()->SwatchColour(SettingsDlgColorsPage::BackgroundRow);
+                      shown = dlg->ColorsPage()->SwatchColour(SettingsColorsPage::BackgroundRow);
                       dlg->GeneralPage()->AskToSaveBox()->SetValue(false);
                       return wxID_CANCEL;
                   }));
@@ -108,20 +108,20 @@ TEST_F(SettingsTest, OkAppliesColoursAtOnceAndWritesThemWithTheMatchmakerGroup) 
     frame.MatchSettings().currentAge = 3;
     frame.MatchSettings().filterMarried = true;
     wxTEST_DIALOG(frame.ProcessCommand(ID_SETTINGS),
-                  AnswerSettings([&](SettingsDlg* dlg) {
-                      SettingsDlgColorsPage* page = dlg->ColorsPage();
+                  AnswerSettings([&](SettingsDialog* dlg) {
+                      SettingsColorsPage* page = dlg->ColorsPage();
                       {
                           PickColour pick(wxColour(10, 20, 30));
-                          page->ChooseColour(SettingsDlgColorsPage::BackgroundRow);
+                          page->ChooseColour(SettingsColorsPage::BackgroundRow);
                       }
                       {
                           PickColour pick(wxColour(200, 0, 0));
-                          page->ChooseColour(SettingsDlgColorsPage::TextRow);
+                          page->ChooseColour(SettingsColorsPage::TextRow);
                       }
                       {
                           // A cancelled pick keeps the swatch.
                           PickColour pick(*wxGREEN, false);
-                          ClickColourButton(page, SettingsDlgColorsPage::ListTextRow);
+                          ClickColourButton(page, SettingsColorsPage::ListTextRow);
                           EXPECT_EQ(pick.asked, 1);
                       }
                       page->HighlightButton(0)->SetValue(true);
@@ -157,16 +157,16 @@ TEST_F(SettingsTest, HighlightChoicesAndTheirButtons) {
     frame.Settings().highlight = 5;
     bool genderShown = false, buttonsAfterAvailable = false, buttonsAfterNone = true;
     wxTEST_DIALOG(frame.ProcessCommand(ID_SETTINGS),
-                  AnswerSettings([&](SettingsDlg* dlg) {
-                      SettingsDlgColorsPage* page = dlg->ColorsPage();
+                  AnswerSettings([&](SettingsDialog* dlg) {
+                      SettingsColorsPage* page = dlg->ColorsPage();
                       genderShown = page->HighlightButton(2)->GetValue();
                       page->HighlightButton(1)->SetValue(true);
                       page->UpdateHighlightButtons();
-                      buttonsAfterAvailable = page->ColourButton(SettingsDlgColorsPage::HighlightTextRow)->IsEnabled() &&
-                                              page->ColourButton(SettingsDlgColorsPage::HighlightBackgroundRow)->IsEnabled();
+                      buttonsAfterAvailable = page->ColourButton(SettingsColorsPage::HighlightTextRow)->IsEnabled() &&
+                                              page->ColourButton(SettingsColorsPage::HighlightBackgroundRow)->IsEnabled();
                       page->HighlightButton(0)->SetValue(true);
                       page->UpdateHighlightButtons();
-                      buttonsAfterNone = page->ColourButton(SettingsDlgColorsPage::HighlightTextRow)->IsEnabled();
+                      buttonsAfterNone = page->ColourButton(SettingsColorsPage::HighlightTextRow)->IsEnabled();
                       page->HighlightButton(2)->SetValue(true);
                       dlg->FeaturePage()->NightlifeBox()->SetValue(false);
                       dlg->Accept();
@@ -186,10 +186,10 @@ TEST_F(SettingsTest, HighlightColourButtonsFollowTheStoredChoiceFromTheStart) {
     for (const auto& [stored, enabled] : cases) {
         frame.Settings().highlight = stored;
         bool text = !enabled, background = !enabled;
-        wxTEST_DIALOG(frame.ProcessCommand(ID_SETTINGS), AnswerSettings([&](SettingsDlg* dlg) {
-                          SettingsDlgColorsPage* page = dlg->ColorsPage();
-                          text = page->ColourButton(SettingsDlgColorsPage::HighlightTextRow)->IsEnabled();
-                          background = page->ColourButton(SettingsDlgColorsPage::HighlightBackgroundRow)->IsEnabled();
+        wxTEST_DIALOG(frame.ProcessCommand(ID_SETTINGS), AnswerSettings([&](SettingsDialog* dlg) {
+                          SettingsColorsPage* page = dlg->ColorsPage();
+                          text = page->ColourButton(SettingsColorsPage::HighlightTextRow)->IsEnabled();
+                          background = page->ColourButton(SettingsColorsPage::HighlightBackgroundRow)->IsEnabled();
                           return wxID_CANCEL;
                       }));
         EXPECT_EQ(text, enabled) << stored;
@@ -211,7 +211,7 @@ TEST_F(SettingsTest, DefaultHighlightReadsWellWithTheToolkitsListColoursAndNight
     EXPECT_EQ(frame.Settings().hlBgColor, defaults.hlBgColor);
 
     std::string note;
-    wxTEST_DIALOG(frame.ProcessCommand(ID_SETTINGS), AnswerSettings([&](SettingsDlg* dlg) {
+    wxTEST_DIALOG(frame.ProcessCommand(ID_SETTINGS), AnswerSettings([&](SettingsDialog* dlg) {
                       note = std::string(dlg->FeaturePage()->NightlifeNote()->GetLabelText().utf8_str());
                       return wxID_CANCEL;
                   }));
@@ -225,7 +225,7 @@ TEST_F(SettingsTest, NameGeneratorAddsMaryWhichIsInTheNamesFileAfterClosing) {
     frame.Names().lastNames = {"Lee"};
     std::string female, male, last, before[3], field;
     wxTEST_DIALOG(frame.ProcessCommand(ID_NAME_GENERATOR),
-                  AnswerNames([&](NameGenDlg* dlg) {
+                  AnswerNames([&](NameGeneratorDialog* dlg) {
                       before[0] = Text(dlg->FemaleText());
                       before[1] = Text(dlg->MaleText());
                       before[2] = Text(dlg->LastText());
@@ -271,7 +271,7 @@ TEST_F(SettingsTest, AboutBoxTexts) {
     NestrelFrame& frame = BuildFrame();
     std::string title, version, maker, licence;
     wxString link;
-    wxTEST_DIALOG(frame.ProcessCommand(ID_ABOUT), AnswerAbout([&](AboutDlg* dlg) {
+    wxTEST_DIALOG(frame.ProcessCommand(ID_ABOUT), AnswerAbout([&](AboutDialog* dlg) {
                       title = std::string(dlg->GetTitle().utf8_str());
                       version = Text(dlg->VersionLine());
                       maker = Text(dlg->MakerLine());

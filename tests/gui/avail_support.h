@@ -6,22 +6,22 @@
 #include <wx/combobox.h>
 #include <wx/listctrl.h>
 
-#include "availability/AvailableDlg.h"
+#include "availability/AvailableSimsDialog.h"
 #include "editing_support.h"
-#include "settings/FilterSettingsDlg.h"
+#include "settings/FilterSettingsDialog.h"
 
 namespace avail_test {
 
 using editing_test::Answer;
-using AnswerAvailable = Answer<AvailableDlg>;
-using AnswerOrder = Answer<FilterSettingsDlg>;
+using AnswerAvailable = Answer<AvailableSimsDialog>;
+using AnswerOrder = Answer<FilterSettingsDialog>;
 
 struct ListedRow {
     std::string name, hours;
     wxColour colour;
 };
 
-inline std::vector<ListedRow> Listed(const AvailableDlg* dlg) {
+inline std::vector<ListedRow> Listed(const AvailableSimsDialog* dlg) {
     std::vector<ListedRow> rows;
     wxListCtrl* list = dlg->List();
     for (long i = 0; i < list->GetItemCount(); ++i)
@@ -30,7 +30,7 @@ inline std::vector<ListedRow> Listed(const AvailableDlg* dlg) {
     return rows;
 }
 
-inline std::vector<std::string> ListedNames(const AvailableDlg* dlg) {
+inline std::vector<std::string> ListedNames(const AvailableSimsDialog* dlg) {
     std::vector<std::string> names;
     for (const ListedRow& row : Listed(dlg)) names.push_back(row.name);
     return names;

@@ -20,13 +20,13 @@
 #include "app/CommandIds.h"
 #include "editing_support.h"
 #include "support/FrameFixture.h"
-#include "update/UpdateAvailDlg.h"
-#include "update/UpdateProgressDlg.h"
+#include "update/UpdateAvailableDialog.h"
+#include "update/UpdateProgressDialog.h"
 #include "update/VersionManager.h"
 
 namespace {
 
-using AnswerUpdate = editing_test::Answer<UpdateAvailDlg>;
+using AnswerUpdate = editing_test::Answer<UpdateAvailableDialog>;
 using AnswerMessage = editing_test::Answer<wxMessageDialog>;
 using Clock = std::chrono::steady_clock;
 
@@ -171,8 +171,8 @@ protected:
         EXPECT_LT(SecondsSince(start), 0.5) << "the command waited for the server";
         EXPECT_TRUE(PumpUntil([&] { return !frame.Versions()->IsChecking(); }, 15)) << "the check never ended";
     }
-    static UpdateProgressDlg* ProgressWindow() {
-        return dynamic_cast<UpdateProgressDlg*>(wxWindow::FindWindowByName("updateProgress"));
+    static UpdateProgressDialog* ProgressWindow() {
+        return dynamic_cast<UpdateProgressDialog*>(wxWindow::FindWindowByName("updateProgress"));
     }
     static AnswerMessage ExpectError(std::string* text) {
         return AnswerMessage([text](wxMessageDialog* dlg) {
@@ -187,7 +187,7 @@ TEST_F(UpdateCheckTest, NewerVersionShowsTheUpdateDialogAndTheRequestIsTheForm) 
     TestServer server(Reply(HttpReply("3.4.2\r\nnotes\r\n")));
     NestrelFrame& frame = Build(server.Port());
     std::string running, latest;
-    wxTEST_DIALOG(RunCheck(frame), AnswerUpdate([&](UpdateAvailDlg* dlg) {
+    wxTEST_DIALOG(RunCheck(frame), AnswerUpdate([&](UpdateAvailableDialog* dlg) {
                       running = std::string(wxWindow::FindWindowByName("runningVersion", dlg)->GetLabel().utf8_str());
                       latest = std::string(wxWindow::FindWindowByName("latestVersion", dlg)->GetLabel().utf8_str());
                       return wxID_OK;
@@ -229,7 +229,7 @@ TEST_F(UpdateCheckTest, RepliesThatShowAMessage) {
 TEST_F(UpdateCheckTest, TheLeadingNumberOfEachPartCountsFirst) {
     TestServer server(Reply(HttpReply("3.10b")));
     NestrelFrame& frame = Build(server.Port());
-    wxTEST_DIALOG(RunCheck(frame), AnswerUpdate([](UpdateAvailDlg*) { return wxID_OK; }));
+    wxTEST_DIALOG(RunCheck(frame), AnswerUpdate([](UpdateAvailableDialog*) { return wxID_OK; }));
     EXPECT_EQ(frame.Versions()->LatestVersion(), "3.10b");
 }
 
@@ -299,7 +299,7 @@ TEST_F(UpdateCheckTest, ATricklingServerNeitherFreezesTheWindowNorOutlastsTheDea
                     ++answered;
                     slowestAnswer = std::max(slowestAnswer, SecondsSince(posted));
                 }
-                if (UpdateProgressDlg* progress = ProgressWindow(); progress != nullptr && progress->IsShown()) {
+                if (UpdateProgressDialog* progress = ProgressWindow(); progress != nullptr && progress->IsShown()) {
                     progressShown = true;
                     for (wxWindow* child : progress->GetChildren())
                         if (auto* text = dynamic_cast<wxStaticText*>(child))

@@ -4,10 +4,10 @@
 #include <wx/listbox.h>
 #include <wx/uiaction.h>
 
-#include "careers/CareerDlg.h"
-#include "careers/CareerSkillsDlg.h"
+#include "careers/CareerInfoDialog.h"
+#include "careers/CareerSkillsDialog.h"
 #include "careers/CareerTables.h"
-#include "careers/FindCareerDlg.h"
+#include "careers/FindCareerDialog.h"
 #include "reports_support.h"
 #include "support/FrameFixture.h"
 
@@ -15,9 +15,9 @@ namespace {
 
 using namespace lists_test;
 using namespace reports_test;
-using AnswerCareer = Answer<CareerDlg>;
-using AnswerSkills = Answer<CareerSkillsDlg>;
-using AnswerFind = Answer<FindCareerDlg>;
+using AnswerCareer = Answer<CareerInfoDialog>;
+using AnswerSkills = Answer<CareerSkillsDialog>;
+using AnswerFind = Answer<FindCareerDialog>;
 
 std::unique_ptr<CareerDefinition> Career(const std::string& name, int32_t number, int32_t skills, bool partTime) {
     auto def = std::make_unique<CareerDefinition>(name, number, skills);
@@ -36,7 +36,7 @@ std::unique_ptr<CareerDefinition> Career(const std::string& name, int32_t number
 }
 
 // Checks a skill as a click on its box does: the box, then the list's event.
-void CheckSkill(FindCareerDlg* dlg, int item) {
+void CheckSkill(FindCareerDialog* dlg, int item) {
     wxCheckListBox* skills = dlg->Skills();
     skills->Check(static_cast<unsigned>(item), true);
     wxCommandEvent event(wxEVT_CHECKLISTBOX, skills->GetId());
@@ -45,7 +45,7 @@ void CheckSkill(FindCareerDlg* dlg, int item) {
     skills->GetEventHandler()->ProcessEvent(event);
 }
 
-std::vector<int> Checked(FindCareerDlg* dlg) {
+std::vector<int> Checked(FindCareerDialog* dlg) {
     wxArrayInt checked;
     dlg->Skills()->GetCheckedItems(checked);
     return std::vector<int>(checked.begin(), checked.end());
@@ -92,7 +92,7 @@ TEST_F(CareerDialogTest, LevelRowsOfTheFirstCareerAndNoPartTimeRowsWithoutTheTra
     NestrelFrame& frame = Build();
     std::vector<std::string> names, artMain, artPart, zooMain, zooPart;
     std::string artLabel;
-    wxTEST_DIALOG(frame.ProcessCommand(ID_CAREER_INFO), AnswerCareer([&](CareerDlg* dlg) {
+    wxTEST_DIALOG(frame.ProcessCommand(ID_CAREER_INFO), AnswerCareer([&](CareerInfoDialog* dlg) {
                       EXPECT_EQ(Label(dlg), "Career Information");
                       names = Entries(dlg->CareerBox());
                       // The first career in the list's order is shown.
@@ -128,17 +128,17 @@ TEST_F(CareerDialogTest, SkillsTableAndMatchingWithAtMostThreeSkills) {
     std::vector<std::string> skillRows, bestTwo, allThree, twoOnly;
     std::vector<int> kept;
     wxTEST_DIALOG(frame.ProcessCommand(ID_CAREER_INFO),
-                  AnswerCareer([&](CareerDlg* dlg) {
+                  AnswerCareer([&](CareerInfoDialog* dlg) {
                       dlg->ShowCareerSkills();
                       dlg->MatchSkills();
                       return wxID_OK;
                   }),
-                  AnswerSkills([&](CareerSkillsDlg* dlg) {
+                  AnswerSkills([&](CareerSkillsDialog* dlg) {
                       EXPECT_EQ(Label(dlg), "Career Skills");
                       skillRows = ReportRows(dlg->List());
                       return wxID_OK;
                   }),
-                  AnswerFind([&](FindCareerDlg* dlg) {
+                  AnswerFind([&](FindCareerDialog* dlg) {
                       // Cooking, Body, Cleaning, then a fourth: Logic.
                       for (int item : {0, 3, 6, 4}) CheckSkill(dlg, item);
                       kept = Checked(dlg);
@@ -168,11 +168,11 @@ TEST_F(CareerDialogTest, WithoutCareersTheCommandSaysSoAndOpensNothing) {
 // The Find Career window on its own, shown on the screen, so that real clicks reach it.
 class FindCareerWindowTest : public CareerDialogTest {
 protected:
-    FindCareerDlg& Open() {
+    FindCareerDialog& Open() {
         NestrelFrame& frame = Build();
         // A third career needing two skills, so that "Best 2 of 3:" can hold three names.
         frame.CareerInfo().careers.Append(Career("Chef", 3, 1 | 8, false));
-        dlg_ = std::make_unique<FindCareerDlg>(nullptr, &frame.CareerInfo().careers);
+        dlg_ = std::make_unique<FindCareerDialog>(nullptr, &frame.CareerInfo().careers);
         dlg_->Show();
         for (int i = 0; i < 10; ++i) {
             wxMilliSleep(20);
@@ -185,11 +185,11 @@ protected:
         dlg_.reset();
         CareerDialogTest::TearDown();
     }
-    std::unique_ptr<FindCareerDlg> dlg_;
+    std::unique_ptr<FindCareerDialog> dlg_;
 };
 
 TEST_F(FindCareerWindowTest, PlainClicksChooseThreeSkillsCountedAndASecondClickTakesOneAway) {
-    FindCareerDlg& dlg = Open();
+    FindCareerDialog& dlg = Open();
     wxCheckListBox* skills = dlg.Skills();
     EXPECT_EQ(Label(dlg.CountText()), "Skills chosen: 0 of 3");
     const int onName = skills->GetClientSize().x / 2;
@@ -213,7 +213,7 @@ TEST_F(FindCareerWindowTest, PlainClicksChooseThreeSkillsCountedAndASecondClickT
 }
 
 TEST_F(FindCareerWindowTest, MatchSaysWhenNothingMatchesAndShowsThreeBestTwoNamesWithoutScrolling) {
-    FindCareerDlg& dlg = Open();
+    FindCareerDialog& dlg = Open();
     // One skill: nothing can match, and the window says what to do.
     CheckSkill(&dlg, 0);
     dlg.MatchSkills();

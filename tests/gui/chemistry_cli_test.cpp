@@ -7,9 +7,9 @@
 
 #include <wx/radiobox.h>
 
-#include "chemistry/ChemMatchDlg.h"
-#include "chemistry/NeighborhoodMatchDlg.h"
-#include "chemistry/ShowChemDlg.h"
+#include "chemistry/ChemistryMatchingDialog.h"
+#include "chemistry/MatchmakerDialog.h"
+#include "chemistry/ChemistrySummaryDialog.h"
 #include "chemistry_support.h"
 #include "common/FileNameAsker.h"
 
@@ -42,7 +42,7 @@ TEST_F(ChemistryCliTest, MatchesPairsAndTheReportAreTheWindowsRows) {
     ASSERT_TRUE(frame.LoadFile(example_));
     SimRegistry& registry = frame.Registry();
 
-    ChemMatchDlg matching(&frame, registry, wxSize(500, 400));
+    ChemistryMatchingDialog matching(&frame, registry, wxSize(500, 400));
     matching.AgeBox()->SetSelection(1);
     matching.GenerateResults();
     std::string shown;
@@ -50,7 +50,7 @@ TEST_F(ChemistryCliTest, MatchesPairsAndTheReportAreTheWindowsRows) {
     EXPECT_GT(matching.ResultList()->GetItemCount(), 1);
     EXPECT_EQ(Cli("matches --age adult"), shown);
 
-    NeighborhoodMatchDlg matchmaker(&frame, registry, &frame.MatchSettings(), wxSize(300, 300));
+    MatchmakerDialog matchmaker(&frame, registry, &frame.MatchSettings(), wxSize(300, 300));
     shown = "Females:\n";
     for (const std::string& e : Entries(matchmaker.Females())) shown += e + "\n";
     shown += "Males:\n";
@@ -70,7 +70,7 @@ TEST_F(ChemistryCliTest, MatchesPairsAndTheReportAreTheWindowsRows) {
     EXPECT_EQ(statusNamed, shown);
     EXPECT_NE(cli.find("\t4\n"), std::string::npos) << "the example holds a matched-up pair";
 
-    ShowChemDlg summary(&frame, registry, wxSize(300, 300));
+    ChemistrySummaryDialog summary(&frame, registry, wxSize(300, 300));
     const std::string report = root_ / "report.txt";
     FileNameAsker previous = SetFileNameAsker([&](const FileNameRequest&) { return wxString::FromUTF8(report); });
     summary.WriteChemistryFile();

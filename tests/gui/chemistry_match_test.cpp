@@ -10,10 +10,10 @@
 #include <wx/stattext.h>
 
 #include "app/ConfigStore.h"
-#include "chemistry/ChemMatchConfirmDlg.h"
-#include "chemistry/ChemMatchDlg.h"
-#include "chemistry/CompareChemDlg.h"
-#include "chemistry/ShowChemDlg.h"
+#include "chemistry/ChemistryMatchConfirmDialog.h"
+#include "chemistry/ChemistryMatchingDialog.h"
+#include "chemistry/ChemistryComparisonDialog.h"
+#include "chemistry/ChemistrySummaryDialog.h"
 #include "chemistry_support.h"
 #include "common/FileNameAsker.h"
 
@@ -35,7 +35,7 @@ TEST_F(ChemistryWindowTest, ResultsFollowTheOptionsWithNoneRowsAndEachFemaleName
     ann->AddChemistry(registry, bob->id, kChemistryHigh, true);
     cat->AddChemistry(registry, dan->id, kChemistryCrush, true);
     dan->townie = true;
-    ChemMatchDlg dlg(&frame, registry, wxSize(500, 400));
+    ChemistryMatchingDialog dlg(&frame, registry, wxSize(500, 400));
     EXPECT_EQ(dlg.AgeBox()->GetSelection(), 2);
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(dlg.Option(i)->GetValue());
     dlg.GenerateResults();
@@ -57,16 +57,16 @@ TEST_F(ChemistryWindowTest, AcceptingAfterConfirmationFreesBothFormerPartnersAnd
     ann->AddChemistry(registry, bob->id, kChemistryMedium, true);
     ann->SetPartner(registry, kStatusCommitted, dan->id);
     bob->SetPartner(registry, kStatusCommitted, cat->id);
-    wxTEST_DIALOG(Command(frame, ID_CHEMISTRY_MATCHING), Answer<ChemMatchDlg>([&](ChemMatchDlg* dlg) {
+    wxTEST_DIALOG(Command(frame, ID_CHEMISTRY_MATCHING), Answer<ChemistryMatchingDialog>([&](ChemistryMatchingDialog* dlg) {
                       dlg->Option(3)->SetValue(true);
                       dlg->GenerateResults();
                       EXPECT_TRUE(SelectRow(dlg->ResultList(), "Ann Smith"));
                       // Cancelled first: nothing changes.
-                      wxTEST_DIALOG(dlg->AcceptMatch(), Answer<ChemMatchConfirmDlg>([](ChemMatchConfirmDlg*) {
+                      wxTEST_DIALOG(dlg->AcceptMatch(), Answer<ChemistryMatchConfirmDialog>([](ChemistryMatchConfirmDialog*) {
                                         return wxID_CANCEL;
                                     }));
                       EXPECT_EQ(ann->partnerId, dan->id);
-                      wxTEST_DIALOG(dlg->AcceptMatch(), Answer<ChemMatchConfirmDlg>([&](ChemMatchConfirmDlg* c) {
+                      wxTEST_DIALOG(dlg->AcceptMatch(), Answer<ChemistryMatchConfirmDialog>([&](ChemistryMatchConfirmDialog* c) {
                                         EXPECT_EQ(Utf8(c->Line(0, 0)->GetLabel()), "Ann Smith");
                                         EXPECT_EQ(Utf8(c->Line(0, 1)->GetLabel()), "Status: Committed");
                                         EXPECT_EQ(Utf8(c->Line(0, 2)->GetLabel()), "Match: Dan Jones");
@@ -92,13 +92,13 @@ TEST_F(ChemistryWindowTest, AnAcceptedMatchIsToldAndTheResultsAreMadeAgain) {
     cat->AddChemistry(registry, bob->id, kChemistryMedium, true);
     Table before, after;
     std::string made, madeBefore;
-    wxTEST_DIALOG(Command(frame, ID_CHEMISTRY_MATCHING), Answer<ChemMatchDlg>([&](ChemMatchDlg* dlg) {
+    wxTEST_DIALOG(Command(frame, ID_CHEMISTRY_MATCHING), Answer<ChemistryMatchingDialog>([&](ChemistryMatchingDialog* dlg) {
                       dlg->GenerateResults();
                       before = ListRows(dlg->ResultList());
                       madeBefore = Utf8(dlg->MadeNote()->GetLabel());
                       EXPECT_TRUE(SelectRow(dlg->ResultList(), "Ann Smith"));
                       wxTEST_DIALOG(dlg->AcceptMatch(),
-                                    Answer<ChemMatchConfirmDlg>([](ChemMatchConfirmDlg*) { return wxID_OK; }));
+                                    Answer<ChemistryMatchConfirmDialog>([](ChemistryMatchConfirmDialog*) { return wxID_OK; }));
                       after = ListRows(dlg->ResultList());
                       made = Utf8(dlg->MadeNote()->GetLabel());
                       return wxID_CANCEL;
@@ -113,7 +113,7 @@ TEST_F(ChemistryWindowTest, AnAcceptedMatchIsToldAndTheResultsAreMadeAgain) {
 
 TEST_F(ChemistryWindowTest, TheChoicesAreKeptForTheNextOpening) {
     NestrelFrame& frame = Build();
-    wxTEST_DIALOG(Command(frame, ID_CHEMISTRY_MATCHING), Answer<ChemMatchDlg>([&](ChemMatchDlg* dlg) {
+    wxTEST_DIALOG(Command(frame, ID_CHEMISTRY_MATCHING), Answer<ChemistryMatchingDialog>([&](ChemistryMatchingDialog* dlg) {
                       dlg->AgeBox()->SetSelection(1);
                       dlg->Option(0)->SetValue(true);
                       dlg->Option(3)->SetValue(true);
@@ -121,7 +121,7 @@ TEST_F(ChemistryWindowTest, TheChoicesAreKeptForTheNextOpening) {
                   }));
     int age = -1;
     std::vector<bool> options;
-    wxTEST_DIALOG(Command(frame, ID_CHEMISTRY_MATCHING), Answer<ChemMatchDlg>([&](ChemMatchDlg* dlg) {
+    wxTEST_DIALOG(Command(frame, ID_CHEMISTRY_MATCHING), Answer<ChemistryMatchingDialog>([&](ChemistryMatchingDialog* dlg) {
                       age = dlg->AgeBox()->GetSelection();
                       for (int i = 0; i < 4; ++i) options.push_back(dlg->Option(i)->GetValue());
                       return wxID_CANCEL;
@@ -142,7 +142,7 @@ TEST_F(ChemistryWindowTest, AcceptWithoutARowOnANoneRowOrWithAGonePartnerChanges
     NestrelFrame& frame = Build();
     SimRegistry& registry = frame.Registry();
     ann->AddChemistry(registry, bob->id, kChemistryHigh, true);
-    ChemMatchDlg dlg(&frame, registry, wxSize(500, 400));
+    ChemistryMatchingDialog dlg(&frame, registry, wxSize(500, 400));
     dlg.GenerateResults();
     wxTEST_DIALOG(dlg.AcceptMatch(), ExpectMessageBox(wxID_OK, "No item selected.", "Message"));
     ASSERT_TRUE(SelectRow(dlg.ResultList(), "Cat Smith"));
@@ -161,12 +161,12 @@ TEST_F(ChemistryWindowTest, ComparisonPutsTheWomanLeftAndShowsGoneSimsEmpty) {
     SimRegistry& registry = frame.Registry();
     ann->AddChemistry(registry, bob->id, kChemistryHigh, true);
     bob->chemistry.Append(4242, kChemistryMedium);
-    CompareChemDlg dlg(&frame, registry, bob->id, ann->id);
+    ChemistryComparisonDialog dlg(&frame, registry, bob->id, ann->id);
     EXPECT_EQ(Utf8(dlg.Heading(0)->GetLabel()), "Ann Smith");
     EXPECT_EQ(Utf8(dlg.Heading(1)->GetLabel()), "Bob Jones");
     EXPECT_EQ(ListRows(dlg.List(0)), (Table{{"Bob Jones", "High"}}));
     EXPECT_EQ(ListRows(dlg.List(1)), (Table{{"Ann Smith", "High"}, {"", "Medium"}}));
-    CompareChemDlg lonely(&frame, registry, -1, cat->id);
+    ChemistryComparisonDialog lonely(&frame, registry, -1, cat->id);
     EXPECT_EQ(Utf8(lonely.Heading(0)->GetLabel()), "(no Sim)");
     EXPECT_EQ(Utf8(lonely.Heading(1)->GetLabel()), "Cat Smith");
 }
@@ -176,13 +176,13 @@ TEST_F(ChemistryWindowTest, SummaryOpensOnTeensAndWritesTheReportSafely) {
     SimRegistry& registry = frame.Registry();
     yva->AddChemistry(registry, ann->id, kChemistryHigh, true);
     yva->SetPartner(registry, kStatusMarried, xav->id);
-    wxTEST_DIALOG(Command(frame, ID_CHEMISTRY), Answer<ShowChemDlg>([&](ShowChemDlg* dlg) {
+    wxTEST_DIALOG(Command(frame, ID_CHEMISTRY), Answer<ChemistrySummaryDialog>([&](ChemistrySummaryDialog* dlg) {
                       EXPECT_EQ(dlg->AgeBox()->GetSelection(), 2);
                       EXPECT_EQ(Entries(dlg->SimList()),
                                 (std::vector<std::string>{"Ann Smith", "Bob Jones", "Cat Smith", "Dan Jones"}));
                       return wxID_OK;
                   }));
-    ShowChemDlg dlg(&frame, registry, wxSize(300, 300));
+    ChemistrySummaryDialog dlg(&frame, registry, wxSize(300, 300));
     dlg.AgeBox()->SetSelection(1);
     dlg.FillSimsOfAge(1);
     ASSERT_EQ(Entries(dlg.SimList()), (std::vector<std::string>{"Xav Jones", "Yva Smith"}));
@@ -214,7 +214,7 @@ TEST_F(ChemistryWindowTest, SummaryForgetsTheShownMatchOnAnotherAgeAndWritesNoEm
     NestrelFrame& frame = Build();
     SimRegistry& registry = frame.Registry();
     yva->SetPartner(registry, kStatusMarried, xav->id);
-    ShowChemDlg dlg(&frame, registry, wxSize(300, 300));
+    ChemistrySummaryDialog dlg(&frame, registry, wxSize(300, 300));
     dlg.AgeBox()->SetSelection(1);
     dlg.FillSimsOfAge(1);
     dlg.SimList()->SetSelection(1);

@@ -7,10 +7,10 @@
 #include <wx/stattext.h>
 
 #include "app/ConfigStore.h"
-#include "chemistry/ChemMatchConfirmDlg.h"
-#include "chemistry/ChemMatchDlg.h"
-#include "chemistry/CompareChemDlg.h"
-#include "chemistry/NeighborhoodMatchDlg.h"
+#include "chemistry/ChemistryMatchConfirmDialog.h"
+#include "chemistry/ChemistryMatchingDialog.h"
+#include "chemistry/ChemistryComparisonDialog.h"
+#include "chemistry/MatchmakerDialog.h"
 #include "chemistry_support.h"
 #include "click_support.h"
 
@@ -39,7 +39,7 @@ TEST_F(ChemistryWindowTest, DefaultsShowTeensAndPairsWithTheirHearts) {
     cat->SetPartner(registry, kStatusCommitted, dan->id);
     Sim* tow = Teen(registry, jones, "Tow", true);
     tow->townie = true;
-    NeighborhoodMatchDlg dlg(&frame, registry, &frame.MatchSettings(), wxSize(300, 300));
+    MatchmakerDialog dlg(&frame, registry, &frame.MatchSettings(), wxSize(300, 300));
     EXPECT_TRUE(dlg.AgeButton(2)->GetValue());
     EXPECT_FALSE(dlg.Option(0)->GetValue());
     EXPECT_TRUE(dlg.Option(1)->GetValue());
@@ -72,7 +72,7 @@ TEST_F(ChemistryWindowTest, DefaultsShowTeensAndPairsWithTheirHearts) {
 TEST_F(ChemistryWindowTest, AddRemoveAndAddAgainWithMessagesAndTheModifiedStar) {
     NestrelFrame& frame = Build();
     SimRegistry& registry = frame.Registry();
-    wxTEST_DIALOG(Command(frame, ID_MATCHMAKER), Answer<NeighborhoodMatchDlg>([&](NeighborhoodMatchDlg* dlg) {
+    wxTEST_DIALOG(Command(frame, ID_MATCHMAKER), Answer<MatchmakerDialog>([&](MatchmakerDialog* dlg) {
                       wxTEST_DIALOG(dlg->AddPair(), ExpectMessageBox(wxID_OK,
                                     "Please select one Female and one Male to be paired.", "Message"));
                       wxTEST_DIALOG(dlg->ComparePair(), ExpectMessageBox(wxID_OK,
@@ -104,7 +104,7 @@ TEST_F(ChemistryWindowTest, AddRemoveAndAddAgainWithMessagesAndTheModifiedStar) 
 TEST_F(ChemistryWindowTest, PairingFreesFormerPartnersAndRemovingUnpairsTheRowsOwnSims) {
     NestrelFrame& frame = Build();
     SimRegistry& registry = frame.Registry();
-    NeighborhoodMatchDlg dlg(&frame, registry, &frame.MatchSettings(), wxSize(300, 300));
+    MatchmakerDialog dlg(&frame, registry, &frame.MatchSettings(), wxSize(300, 300));
     // Links made after the lists were shown, by another window.
     ann->SetPartner(registry, kStatusSingle, xav->id);
     bob->SetPartner(registry, kStatusSingle, yva->id);
@@ -138,7 +138,7 @@ TEST_F(ChemistryWindowTest, OpeningListsAOneSidedLinkAsSingleAndKeepsTheMutualPa
     SimRegistry& registry = frame.Registry();
     cat->SetPartner(registry, kStatusCommitted, dan->id);
     auto open = [&](const Names& females, const Names& males, const Table& rows) {
-        wxTEST_DIALOG(Command(frame, ID_MATCHMAKER), Answer<NeighborhoodMatchDlg>([&](NeighborhoodMatchDlg* dlg) {
+        wxTEST_DIALOG(Command(frame, ID_MATCHMAKER), Answer<MatchmakerDialog>([&](MatchmakerDialog* dlg) {
                           EXPECT_EQ(Entries(dlg->Females()), females);
                           EXPECT_EQ(Entries(dlg->Males()), males);
                           EXPECT_EQ(ListRows(dlg->PairList()), rows);
@@ -175,7 +175,7 @@ TEST_F(ChemistryWindowTest, RowsSortByEitherColumn) {
     SimRegistry& registry = frame.Registry();
     ann->SetPartner(registry, kStatusCommitted, dan->id);
     cat->SetPartner(registry, kStatusCommitted, bob->id);
-    NeighborhoodMatchDlg dlg(&frame, registry, &frame.MatchSettings(), wxSize(300, 300));
+    MatchmakerDialog dlg(&frame, registry, &frame.MatchSettings(), wxSize(300, 300));
     EXPECT_EQ(ListRows(dlg.PairList()), (Table{{"Ann Smith", "Dan Jones", "Committed"}, {"Cat Smith", "Bob Jones", "Committed"}}));
     wxListEvent click(wxEVT_LIST_COL_CLICK, dlg.PairList()->GetId());
     click.m_col = 1;
@@ -193,7 +193,7 @@ TEST_F(ChemistryWindowTest, TheClickedPairStaysSelectedThroughASortAndIsTheOneCo
     SimRegistry& registry = frame.Registry();
     ann->SetPartner(registry, kStatusCommitted, dan->id);
     cat->SetPartner(registry, kStatusCommitted, bob->id);
-    NeighborhoodMatchDlg dlg(&frame, registry, &frame.MatchSettings(), wxSize(300, 300));
+    MatchmakerDialog dlg(&frame, registry, &frame.MatchSettings(), wxSize(300, 300));
     dlg.Show();
     click_test::Settle();
     IdListCtrl* pairs = dlg.PairList();
@@ -207,7 +207,7 @@ TEST_F(ChemistryWindowTest, TheClickedPairStaysSelectedThroughASortAndIsTheOneCo
     EXPECT_EQ(pairs->GetSelectedItemCount(), 1);
     // A double-click on the second row of the sorted list compares Ann and Dan.
     std::string left, right;
-    wxTEST_DIALOG(click_test::ClickRow(pairs, 1, true), Answer<CompareChemDlg>([&](CompareChemDlg* compare) {
+    wxTEST_DIALOG(click_test::ClickRow(pairs, 1, true), Answer<ChemistryComparisonDialog>([&](ChemistryComparisonDialog* compare) {
                       left = Utf8(compare->Heading(0)->GetLabel());
                       right = Utf8(compare->Heading(1)->GetLabel());
                       return wxID_CANCEL;
@@ -235,7 +235,7 @@ TEST_F(ChemistryWindowTest, ChildStoredInTheSettingsOpensOnChildWithOnlyMatchedU
     frame.MatchSettings().currentAge = 3;
     Sim* kid = Teen(frame.Registry(), smith, "Kid", false, kLifeStageChild);
     (void)kid;
-    NeighborhoodMatchDlg dlg(&frame, frame.Registry(), &frame.MatchSettings(), wxSize(300, 300));
+    MatchmakerDialog dlg(&frame, frame.Registry(), &frame.MatchSettings(), wxSize(300, 300));
     EXPECT_TRUE(dlg.AgeButton(3)->GetValue());
     EXPECT_EQ(Choices(dlg.StatusChoice()), (Names{"Matched up"}));
     EXPECT_EQ(Entries(dlg.Females()), (Names{"Smith, Kid"}));
@@ -245,12 +245,12 @@ TEST_F(ChemistryWindowTest, ListsAreRefilledAfterChemistryMatchingAcceptsAMatch)
     NestrelFrame& frame = Build();
     SimRegistry& registry = frame.Registry();
     ann->AddChemistry(registry, bob->id, kChemistryHigh, true);
-    NeighborhoodMatchDlg dlg(&frame, registry, &frame.MatchSettings(), wxSize(300, 300));
-    wxTEST_DIALOG(dlg.OpenChemistryMatching(), Answer<ChemMatchDlg>([](ChemMatchDlg* matching) {
+    MatchmakerDialog dlg(&frame, registry, &frame.MatchSettings(), wxSize(300, 300));
+    wxTEST_DIALOG(dlg.OpenChemistryMatching(), Answer<ChemistryMatchingDialog>([](ChemistryMatchingDialog* matching) {
                       matching->GenerateResults();
                       EXPECT_TRUE(SelectRow(matching->ResultList(), "Ann Smith"));
                       wxTEST_DIALOG(matching->AcceptMatch(),
-                                    Answer<ChemMatchConfirmDlg>([](ChemMatchConfirmDlg*) { return wxID_OK; }));
+                                    Answer<ChemistryMatchConfirmDialog>([](ChemistryMatchConfirmDialog*) { return wxID_OK; }));
                       return wxID_CANCEL;
                   }));
     EXPECT_EQ(ListRows(dlg.PairList()), (Table{{"Ann Smith", "Bob Jones", "Matched up"}}));
@@ -271,7 +271,7 @@ TEST_F(ChemistryWindowTest, EmptyNeighborhoodAndUnusableStoredSizes) {
         SCOPED_TRACE(c.x);
         SetConfigValue("matchx", c.x);
         SetConfigValue("matchy", c.y);
-        wxTEST_DIALOG(Command(frame, ID_MATCHMAKER), Answer<NeighborhoodMatchDlg>([&](NeighborhoodMatchDlg* dlg) {
+        wxTEST_DIALOG(Command(frame, ID_MATCHMAKER), Answer<MatchmakerDialog>([&](MatchmakerDialog* dlg) {
                           const wxSize size = dlg->GetSize();
                           EXPECT_GE(size.x, 300);
                           EXPECT_GE(size.y, 200);
@@ -282,7 +282,7 @@ TEST_F(ChemistryWindowTest, EmptyNeighborhoodAndUnusableStoredSizes) {
     }
     // Closed with "&Close", the size shown is stored.
     wxSize shown;
-    wxTEST_DIALOG(Command(frame, ID_MATCHMAKER), Answer<NeighborhoodMatchDlg>([&](NeighborhoodMatchDlg* dlg) {
+    wxTEST_DIALOG(Command(frame, ID_MATCHMAKER), Answer<MatchmakerDialog>([&](MatchmakerDialog* dlg) {
                       shown = dlg->GetSize();
                       dlg->CloseWithSize();
                       return wxID_OK;
@@ -296,7 +296,7 @@ TEST_F(ChemistryWindowTest, PairListHasHeadingsAndCompareChemComparesTheSelected
     NestrelFrame& frame = Build();
     SimRegistry& registry = frame.Registry();
     cat->SetPartner(registry, kStatusCommitted, dan->id);
-    NeighborhoodMatchDlg dlg(&frame, registry, &frame.MatchSettings(), wxSize(300, 300));
+    MatchmakerDialog dlg(&frame, registry, &frame.MatchSettings(), wxSize(300, 300));
     std::vector<std::string> headings;
     for (int c = 0; c < dlg.PairList()->GetColumnCount(); ++c) {
         wxListItem column;
@@ -311,7 +311,7 @@ TEST_F(ChemistryWindowTest, PairListHasHeadingsAndCompareChemComparesTheSelected
     Select(dlg.Males(), "Jones, Bob");
     ASSERT_TRUE(SelectRow(dlg.PairList(), "Cat Smith"));
     std::string left, right;
-    wxTEST_DIALOG(dlg.ComparePair(), Answer<CompareChemDlg>([&](CompareChemDlg* compare) {
+    wxTEST_DIALOG(dlg.ComparePair(), Answer<ChemistryComparisonDialog>([&](ChemistryComparisonDialog* compare) {
                       left = Utf8(compare->Heading(0)->GetLabel());
                       right = Utf8(compare->Heading(1)->GetLabel());
                       return wxID_CANCEL;

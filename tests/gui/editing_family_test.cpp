@@ -2,10 +2,10 @@
 // adding and editing families, their OK checks, Remove, Promote, and the faults the
 // editing rules guard against.
 #include "editing_support.h"
-#include "editing/AdvancedPropDlg.h"
+#include "editing/SimStatusDialog.h"
 #include <wx/checkbox.h>
 #include "lists_support.h"
-#include "reports/SimListDlg.h"
+#include "reports/TextListDialog.h"
 #include "storage/NeighborhoodFile.h"
 #include "support/FrameFixture.h"
 
@@ -38,7 +38,7 @@ TEST_F(EditingTest, AddFamilyWithTwoMembersSavesAndLoadsTheirCareers) {
     const std::string careerName = career->name;
 
     wxTEST_DIALOG(frame.ProcessCommand(ID_ADD_FAMILY),
-                  AnswerFamily([](NewFamilyDlg* dlg) {
+                  AnswerFamily([](FamilyDialog* dlg) {
                       dlg->NameField()->SetValue("Newbie");
                       dlg->NewMember();
                       dlg->NewMember();
@@ -94,7 +94,7 @@ TEST_F(EditingTest, FileSavedAfterASequenceOfEditsPassesTheCheck) {
     ChooseFamily(frame, "Smith");
     // Rename a member and the family, add a member, remove a registered one.
     wxTEST_DIALOG(frame.ProcessCommand(ID_EDIT_FAMILY),
-                  AnswerFamily([&](NewFamilyDlg* dlg) {
+                  AnswerFamily([&](FamilyDialog* dlg) {
                       dlg->EditMember(0);
                       dlg->NewMember();
                       dlg->MemberList()->Select(1);
@@ -132,13 +132,13 @@ TEST_F(EditingTest, OkRefusalsOfTheFamilyDialog) {
     AddMember(registry, jones, "Joe", kLeo, true);
 
     Family fresh("", 99);
-    NewFamilyDlg empty(&frame, registry, &frame.CareerInfo().careers, fresh);
+    FamilyDialog empty(&frame, registry, &frame.CareerInfo().careers, fresh);
     wxTEST_DIALOG(EXPECT_FALSE(empty.Accept()), ExpectMessageBox(wxID_OK, "Please enter a family name!", "Message"));
     empty.NameField()->SetValue("Brown");
     wxTEST_DIALOG(EXPECT_FALSE(empty.Accept()),
                   ExpectMessageBox(wxID_OK, "Please add at least one member to the family!", "Message"));
 
-    NewFamilyDlg edit(&frame, registry, &frame.CareerInfo().careers, *smith);
+    FamilyDialog edit(&frame, registry, &frame.CareerInfo().careers, *smith);
     EXPECT_TRUE(edit.Accept());  // its own name, unchanged
     edit.NameField()->SetValue("Jones");
     wxTEST_DIALOG(EXPECT_FALSE(edit.Accept()), ExpectMessageBox(wxID_OK, "This last name is already taken.", "Message"));
@@ -163,7 +163,7 @@ TEST_F(EditingTest, RemoveWithOneMemberAndPromoteMessages) {
     ASSERT_NE(career, nullptr);
     ann->career.SetCareer(career, kLifeStageAdult, 3, false);
 
-    NewFamilyDlg dlg(&frame, registry, &frame.CareerInfo().careers, *smith, ann->id);
+    FamilyDialog dlg(&frame, registry, &frame.CareerInfo().careers, *smith, ann->id);
     ASSERT_EQ(dlg.MemberList()->GetFirstSelected(), 0);
     wxTEST_DIALOG(dlg.RemoveMember(), ExpectMessageBox(wxID_YES, "", "Delete?"),
                   ExpectMessageBox(wxID_OK, "Ann Smith is the only family member! If you would like to delete the whole "
@@ -197,10 +197,10 @@ TEST_F(EditingTest, FamilyFriendsListsTheFriendsOfTheLastRecount) {
     ann->AddFriend(registry, zed->id, true);
     bob->AddFriend(registry, dee->id, true);
     bob->AddFriend(registry, ann->id, true);  // a member is not a family friend
-    NewFamilyDlg dlg(&frame, registry, &frame.CareerInfo().careers, *smith, ann->id);
+    FamilyDialog dlg(&frame, registry, &frame.CareerInfo().careers, *smith, ann->id);
     std::string title, heading, total;
     std::vector<std::string> names;
-    wxTEST_DIALOG(ClickButton(dlg, 7), Answer<SimListDlg>([&](SimListDlg* list) {
+    wxTEST_DIALOG(ClickButton(dlg, 7), Answer<TextListDialog>([&](TextListDialog* list) {
                       title = std::string(list->GetTitle().utf8_str());
                       for (wxWindow* child : list->GetChildren())
                           if (auto* text = dynamic_cast<wxStaticText*>(child); text && text != list->Total())
@@ -225,9 +225,9 @@ TEST_F(EditingTest, FamilyFriendsShowNamesStoredInTwoEncodings) {
     Sim* ann = AddMember(registry, smith, "Ann", kLeo, false);
     Sim* zoe = AddMember(registry, munoz, "Zo\xC3\xAB", kVirgo, false);  // typed in since (UTF-8)
     ann->AddFriend(registry, zoe->id, true);
-    NewFamilyDlg dlg(&frame, registry, &frame.CareerInfo().careers, *smith, ann->id);
+    FamilyDialog dlg(&frame, registry, &frame.CareerInfo().careers, *smith, ann->id);
     std::vector<std::string> names;
-    wxTEST_DIALOG(ClickButton(dlg, 7), Answer<SimListDlg>([&](SimListDlg* list) {
+    wxTEST_DIALOG(ClickButton(dlg, 7), Answer<TextListDialog>([&](TextListDialog* list) {
                       for (unsigned i = 0; i < list->List()->GetCount(); ++i)
                           names.emplace_back(list->List()->GetString(i).utf8_str());
                       return wxID_OK;
@@ -240,7 +240,7 @@ TEST_F(EditingTest, NewThenCancelKeepsTheCounterAndAddsNoRow) {
     SimRegistry& registry = frame.Registry();
     Family* smith = AddFamily(registry, "Smith");
     AddMember(registry, smith, "Ann", kLeo, false);
-    NewFamilyDlg dlg(&frame, registry, &frame.CareerInfo().careers, *smith);
+    FamilyDialog dlg(&frame, registry, &frame.CareerInfo().careers, *smith);
     const int32_t before = frame.Context().counters.simCounter;
     wxTEST_DIALOG(dlg.NewMember(), AnswerSim([](EditSimDialog*) { return wxID_CANCEL; }));
     EXPECT_EQ(dlg.MemberList()->GetItemCount(), 1);
@@ -255,7 +255,7 @@ TEST_F(EditingTest, RenamingOntoAnotherMemberOrPendingSimIsRefused) {
     Family* smith = AddFamily(registry, "Smith");
     Sim* ann = AddMember(registry, smith, "Ann", kLeo, false);
     AddMember(registry, smith, "Bob", kLeo, true);
-    NewFamilyDlg dlg(&frame, registry, &frame.CareerInfo().careers, *smith);
+    FamilyDialog dlg(&frame, registry, &frame.CareerInfo().careers, *smith);
     const std::string taken = "This Sim already exists in the family. Please specify a new name.";
     wxTEST_DIALOG(dlg.EditMember(0), AnswerSim([](EditSimDialog* d) { return NameAndOk(d, "Bob"); }),
                   ExpectMessageBox(wxID_OK, taken, "Message"));
@@ -311,7 +311,7 @@ TEST_F(EditingTest, RemovingTheLastRegisteredMemberKeepsTheFamilyForTheNewOnes) 
     ChooseFamily(frame, "Smith");
 
     wxTEST_DIALOG(frame.ProcessCommand(ID_EDIT_FAMILY),
-                  AnswerFamily([&](NewFamilyDlg* dlg) {
+                  AnswerFamily([&](FamilyDialog* dlg) {
                       dlg->NewMember();
                       dlg->MemberList()->Select(0);
                       dlg->RemoveMember();
@@ -330,7 +330,7 @@ TEST_F(EditingTest, RemovingTheLastRegisteredMemberKeepsTheFamilyForTheNewOnes) 
     frame.RefreshFamilies();
     ChooseFamily(frame, "Jones");
     wxTEST_DIALOG(frame.ProcessCommand(ID_EDIT_FAMILY),
-                  AnswerFamily([&](NewFamilyDlg* dlg) {
+                  AnswerFamily([&](FamilyDialog* dlg) {
                       dlg->NewMember();
                       dlg->MemberList()->Select(0);
                       dlg->RemoveMember();
@@ -353,7 +353,7 @@ TEST_F(EditingTest, SimStatusIsWrittenOnlyByOk) {
     frame.RefreshFamilies();
     ChooseFamily(frame, "Smith");
     wxTEST_DIALOG(frame.ProcessCommand(ID_EDIT_FAMILY),
-                  AnswerFamily([&](NewFamilyDlg* dlg) {
+                  AnswerFamily([&](FamilyDialog* dlg) {
                       dlg->EditMember(0);
                       return wxID_CANCEL;
                   }),
@@ -362,7 +362,7 @@ TEST_F(EditingTest, SimStatusIsWrittenOnlyByOk) {
                       d->Book()->BasicPage()->GetEventHandler()->ProcessEvent(press);
                       return wxID_CANCEL;
                   }),
-                  Answer<AdvancedPropDlg>([](AdvancedPropDlg* d) {
+                  Answer<SimStatusDialog>([](SimStatusDialog* d) {
                       d->Box(1)->SetValue(true);
                       d->Accept();
                       return wxID_OK;
@@ -372,7 +372,7 @@ TEST_F(EditingTest, SimStatusIsWrittenOnlyByOk) {
     EXPECT_FALSE(frame.IsModified());
 
     wxTEST_DIALOG(frame.ProcessCommand(ID_EDIT_FAMILY),
-                  AnswerFamily([&](NewFamilyDlg* dlg) {
+                  AnswerFamily([&](FamilyDialog* dlg) {
                       dlg->EditMember(0);
                       return dlg->Accept() ? wxID_OK : wxID_CANCEL;
                   }),
@@ -381,7 +381,7 @@ TEST_F(EditingTest, SimStatusIsWrittenOnlyByOk) {
                       d->Book()->BasicPage()->GetEventHandler()->ProcessEvent(press);
                       return d->Accept() ? wxID_OK : wxID_CANCEL;
                   }),
-                  Answer<AdvancedPropDlg>([](AdvancedPropDlg* d) {
+                  Answer<SimStatusDialog>([](SimStatusDialog* d) {
                       d->Box(1)->SetValue(true);
                       d->Accept();
                       return wxID_OK;

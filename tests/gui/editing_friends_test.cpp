@@ -8,7 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "editing_support.h"
-#include "reports/SimSearchDlg.h"
+#include "reports/SimSearchDialog.h"
 #include "lists_support.h"
 #include "support/FrameFixture.h"
 
@@ -49,7 +49,7 @@ TEST_F(FriendsEditingTest, FriendsAddedAndRemovedOnThePageShowOnBothSims) {
     EditSimDialog dlg(&frame, registry, &frame.CareerInfo().careers, ann);
     EditFriendsPage* page = dlg.Book()->FriendsPage();
     EXPECT_EQ(page->FriendList()->GetItemCount(), 1);
-    wxTEST_DIALOG(page->ModifyFriends(), Answer<EnterFriendsDlg>([](EnterFriendsDlg* picker) {
+    wxTEST_DIALOG(page->ModifyFriends(), Answer<FriendPickerDialog>([](FriendPickerDialog* picker) {
                       // The Sim's own family is not offered.
                       EXPECT_EQ(SelectStarting(picker->FamilyColumn(), "Smith"), -1);
                       PickMember(picker, "Jones", "Joe");
@@ -77,13 +77,13 @@ TEST_F(FriendsEditingTest, CancelledPickersLeaveEverySimAsItWas) {
     SimBox(frame)->SetSelection(0);
     const std::vector<int32_t> friendsBefore = ann->friendIds;
     // The frame's buttons, cancelled after changes in the pickers.
-    wxTEST_DIALOG(Press(frame, ID_EDIT_FRIENDS), Answer<EnterFriendsDlg>([](EnterFriendsDlg* picker) {
+    wxTEST_DIALOG(Press(frame, ID_EDIT_FRIENDS), Answer<FriendPickerDialog>([](FriendPickerDialog* picker) {
                       PickMember(picker, "Jones", "Dee");
                       picker->RemoveSelectedAt(SelectStarting(picker->SelectedColumn(), "Joe"));
                       return wxID_CANCEL;
                   }));
     wxTEST_DIALOG(Press(frame, ID_EDIT_CHEMISTRY),
-                  Answer<EnterChemistryDlg>([](EnterChemistryDlg* picker) {
+                  Answer<ChemistryPickerDialog>([](ChemistryPickerDialog* picker) {
                       PickMember(picker, "Jones", "Dee");
                       picker->RemoveSelectedAt(SelectStarting(picker->SelectedColumn(), "Joe"));
                       return wxID_CANCEL;
@@ -101,7 +101,7 @@ TEST_F(FriendsEditingTest, CancelledPickersLeaveEverySimAsItWas) {
 
     // Accepted, the chemistry is written on both sides and the star shows it.
     wxTEST_DIALOG(Press(frame, ID_EDIT_CHEMISTRY),
-                  Answer<EnterChemistryDlg>([](EnterChemistryDlg* picker) {
+                  Answer<ChemistryPickerDialog>([](ChemistryPickerDialog* picker) {
                       PickMember(picker, "Jones", "Dee");
                       return wxID_OK;
                   }),
@@ -118,7 +118,7 @@ TEST_F(FriendsEditingTest, MarryingFreesThePartnersFormerPartner) {
     joe->SetPartner(registry, kStatusCommitted, dee->id);
     EditSimDialog dlg(&frame, registry, &frame.CareerInfo().careers, ann);
     EditMatchPage* page = dlg.Book()->LovePage();
-    wxTEST_DIALOG(page->ChangeMatch(), Answer<MakeMatchDlg>([](MakeMatchDlg* match) {
+    wxTEST_DIALOG(page->ChangeMatch(), Answer<MakeMatchDialog>([](MakeMatchDialog* match) {
                       match->StatusCombo()->SetStringSelection("Married");
                       match->ApplyStatus();
                       match->ChooseFamily(SelectStarting(match->FamilyList(), "Jones"));
@@ -143,12 +143,12 @@ TEST_F(FriendsEditingTest, MakeMatchOffersStatusesByLifeStageAndInsistsOnASim) {
         for (unsigned i = 0; i < combo->GetCount(); ++i) t.push_back(std::string(combo->GetString(i).utf8_str()));
         return t;
     };
-    MakeMatchDlg teen(&frame, registry, kStatusSingle, -1, ann, kLifeStageTeen);
+    MakeMatchDialog teen(&frame, registry, kStatusSingle, -1, ann, kLifeStageTeen);
     EXPECT_EQ(texts(teen.StatusCombo()), (std::vector<std::string>{"Committed", "Single", "Matched up"}));
-    MakeMatchDlg child(&frame, registry, kStatusSingle, -1, ann, kLifeStageChild);
+    MakeMatchDialog child(&frame, registry, kStatusSingle, -1, ann, kLifeStageChild);
     EXPECT_EQ(texts(child.StatusCombo()), (std::vector<std::string>{"Single", "Matched up"}));
 
-    MakeMatchDlg none(&frame, registry, kStatusNone, -1, ann, kLifeStageAdult);
+    MakeMatchDialog none(&frame, registry, kStatusNone, -1, ann, kLifeStageAdult);
     EXPECT_EQ(none.StatusCombo()->GetSelection(), wxNOT_FOUND);
     wxTEST_DIALOG(EXPECT_FALSE(none.Accept()),
                   ExpectMessageBox(wxID_OK, "Please select a sim for the match.", "Message"));
@@ -161,9 +161,9 @@ TEST_F(FriendsEditingTest, MakeMatchOffersStatusesByLifeStageAndInsistsOnASim) {
 TEST_F(FriendsEditingTest, PickerSearchOpensTheSimpleSearchAndShowsThePickedSim) {
     NestrelFrame& frame = Build();
     EditSimDialog dlg(&frame, frame.Registry(), &frame.CareerInfo().careers, ann);
-    EnterFriendsDlg picker(&dlg, frame.Registry(), {}, ann);
+    FriendPickerDialog picker(&dlg, frame.Registry(), {}, ann);
     bool actionsShown = true;
-    wxTEST_DIALOG(ClickButton(picker, 3), Answer<SimSearchDlg>([&](SimSearchDlg* search) {
+    wxTEST_DIALOG(ClickButton(picker, 3), Answer<SimSearchDialog>([&](SimSearchDialog* search) {
                       actionsShown = search->FindWindow(5) || search->FindWindow(6);
                       search->NameField()->SetValue("dee");
                       ClickButton(*search, 4);  // Go
@@ -186,18 +186,18 @@ TEST_F(FriendsEditingTest, CancelledFamilyDialogLeavesNoIdOfItsNewMember) {
     ChooseFamily(frame, "Smith");
     int32_t newId = -1;
     wxTEST_DIALOG(frame.ProcessCommand(ID_EDIT_FAMILY),
-                  AnswerFamily([&](NewFamilyDlg* dlg) {
+                  AnswerFamily([&](FamilyDialog* dlg) {
                       dlg->NewMember();
                       newId = dlg->Pending().At(0)->id;
                       return wxID_CANCEL;
                   }),
                   AnswerSim([&](EditSimDialog* d) {
                       wxTEST_DIALOG(d->Book()->FriendsPage()->ModifyFriends(),
-                                    Answer<EnterFriendsDlg>([](EnterFriendsDlg* picker) {
+                                    Answer<FriendPickerDialog>([](FriendPickerDialog* picker) {
                                         PickMember(picker, "Jones", "Joe");
                                         return wxID_OK;
                                     }));
-                      wxTEST_DIALOG(d->Book()->LovePage()->ChangeMatch(), Answer<MakeMatchDlg>([](MakeMatchDlg* match) {
+                      wxTEST_DIALOG(d->Book()->LovePage()->ChangeMatch(), Answer<MakeMatchDialog>([](MakeMatchDialog* match) {
                                         match->StatusCombo()->SetStringSelection("Married");
                                         match->ApplyStatus();
                                         match->ChooseFamily(SelectStarting(match->FamilyList(), "Jones"));
@@ -224,19 +224,19 @@ TEST_F(FriendsEditingTest, LinksMadeAndRemovedSurviveSaveAndLoadOnBothSides) {
     joe->SetPartner(registry, kStatusCommitted, dee->id);
     {
         EditSimDialog dlg(&frame, registry, &frame.CareerInfo().careers, ann);
-        wxTEST_DIALOG(dlg.Book()->FriendsPage()->ModifyFriends(), Answer<EnterFriendsDlg>([](EnterFriendsDlg* picker) {
+        wxTEST_DIALOG(dlg.Book()->FriendsPage()->ModifyFriends(), Answer<FriendPickerDialog>([](FriendPickerDialog* picker) {
                           PickMember(picker, "Jones", "Joe");
                           picker->RemoveSelectedAt(SelectStarting(picker->SelectedColumn(), "Bob"));
                           return wxID_OK;
                       }));
         wxTEST_DIALOG(dlg.Book()->LovePage()->ModifyChemistry(),
-                      Answer<EnterChemistryDlg>([](EnterChemistryDlg* picker) {
+                      Answer<ChemistryPickerDialog>([](ChemistryPickerDialog* picker) {
                           PickMember(picker, "Jones", "Dee");
                           picker->RemoveSelectedAt(SelectStarting(picker->SelectedColumn(), "Bob"));
                           return wxID_OK;
                       }),
                       AnswerChemistryType(1));
-        wxTEST_DIALOG(dlg.Book()->LovePage()->ChangeMatch(), Answer<MakeMatchDlg>([](MakeMatchDlg* match) {
+        wxTEST_DIALOG(dlg.Book()->LovePage()->ChangeMatch(), Answer<MakeMatchDialog>([](MakeMatchDialog* match) {
                           match->StatusCombo()->SetStringSelection("Married");
                           match->ApplyStatus();
                           match->ChooseFamily(SelectStarting(match->FamilyList(), "Jones"));

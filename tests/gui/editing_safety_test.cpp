@@ -3,7 +3,7 @@
 // dialog, an untouched OK, a Sim without a sign, a married Sim made a Child,
 // Make Match's filters, and the family dialog's member list.
 #include "editing_support.h"
-#include "editing/AdvancedPropDlg.h"
+#include "editing/SimStatusDialog.h"
 #include "lists_support.h"
 #include "support/FrameFixture.h"
 
@@ -55,7 +55,7 @@ protected:
         wxCommandEvent press(wxEVT_BUTTON, 5);
         dlg->Book()->CareerPage()->GetEventHandler()->ProcessEvent(press);
     }
-    static int MarryTo(MakeMatchDlg* match, const std::string& family, const std::string& who) {
+    static int MarryTo(MakeMatchDialog* match, const std::string& family, const std::string& who) {
         match->StatusCombo()->SetStringSelection("Married");
         match->ApplyStatus();
         match->ChooseFamily(SelectStarting(match->FamilyList(), family));
@@ -74,12 +74,12 @@ TEST_F(EditingSafetyTest, CancelOfTheFamilyDialogLeavesEverySimAsItWas) {
     ChooseFamily(frame, "Smith");
     auto marryNewMemberToJoe = [&](EditSimDialog* d) {
         wxTEST_DIALOG(d->Book()->LovePage()->ChangeMatch(),
-                      Answer<MakeMatchDlg>([&](MakeMatchDlg* m) { return MarryTo(m, "Jones", "Joe"); }));
+                      Answer<MakeMatchDialog>([&](MakeMatchDialog* m) { return MarryTo(m, "Jones", "Joe"); }));
         return NameAndOk(d, "Kia");
     };
     // New member married to Joe, Bob removed, Ann promoted and renamed; then Cancel.
     wxTEST_DIALOG(frame.ProcessCommand(ID_EDIT_FAMILY),
-                  AnswerFamily([&](NewFamilyDlg* dlg) {
+                  AnswerFamily([&](FamilyDialog* dlg) {
                       dlg->NewMember();
                       dlg->MemberList()->Select(1);
                       dlg->RemoveMember();
@@ -103,7 +103,7 @@ TEST_F(EditingSafetyTest, CancelOfTheFamilyDialogLeavesEverySimAsItWas) {
 
     // The same with OK: everything arrives, both sides of every link.
     wxTEST_DIALOG(frame.ProcessCommand(ID_EDIT_FAMILY),
-                  AnswerFamily([&](NewFamilyDlg* dlg) {
+                  AnswerFamily([&](FamilyDialog* dlg) {
                       dlg->NewMember();
                       dlg->MemberList()->Select(1);
                       dlg->RemoveMember();
@@ -175,7 +175,7 @@ TEST_F(EditingSafetyTest, CancelOfTheEditSimDialogDropsSimStatusAndPromote) {
     const CareerDefinition* career = FirstCareer(frame);
     ASSERT_NE(career, nullptr);
     ann->career.SetCareer(career, kLifeStageAdult, 3, false);
-    auto vampire = Answer<AdvancedPropDlg>([](AdvancedPropDlg* d) {
+    auto vampire = Answer<SimStatusDialog>([](SimStatusDialog* d) {
         d->Box(1)->SetValue(true);
         d->Accept();
         return wxID_OK;
@@ -232,7 +232,7 @@ TEST_F(EditingSafetyTest, AMarriedSimMadeAChildIsAskedAboutThePartnership) {
 TEST_F(EditingSafetyTest, MakeMatchNeverCommitsACandidateNoLongerListed) {
     NestrelFrame& frame = Build();
     SimRegistry& registry = frame.Registry();
-    MakeMatchDlg match(&frame, registry, kStatusSingle, -1, ann, kLifeStageAdult);
+    MakeMatchDialog match(&frame, registry, kStatusSingle, -1, ann, kLifeStageAdult);
     match.StatusCombo()->SetStringSelection("Married");
     match.ApplyStatus();
     match.ChooseFamily(SelectStarting(match.FamilyList(), "Jones"));
@@ -264,7 +264,7 @@ TEST_F(EditingSafetyTest, TheMemberListActsOnTheRowChosenAndNamesIt) {
     NestrelFrame& frame = Build();
     SimRegistry& registry = frame.Registry();
     AddMember(registry, smith, "Cat", kLeo, false);
-    NewFamilyDlg dlg(&frame, registry, &frame.CareerInfo().careers, *smith);
+    FamilyDialog dlg(&frame, registry, &frame.CareerInfo().careers, *smith);
     ASSERT_EQ(dlg.MemberList()->GetFirstSelected(), 0);  // the top row, preselected
     dlg.MemberList()->Select(2);                          // the user chooses Cat
     EXPECT_EQ(dlg.MemberList()->GetSelectedItemCount(), 1);

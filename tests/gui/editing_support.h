@@ -12,7 +12,7 @@
 #include "editing/EditCareerInfoPage.h"
 #include "editing/EditSimDialog.h"
 #include "editing/EditSimListBook.h"
-#include "editing/NewFamilyDlg.h"
+#include "editing/FamilyDialog.h"
 #include "support/GuiTestHarness.h"
 
 namespace editing_test {
@@ -32,7 +32,7 @@ private:
     std::function<int(T*)> drive_;
 };
 
-using AnswerFamily = Answer<NewFamilyDlg>;
+using AnswerFamily = Answer<FamilyDialog>;
 using AnswerSim = Answer<EditSimDialog>;
 
 /// Fills the basic page's first name and presses OK. A Sim without a sign is
@@ -56,8 +56,9 @@ inline std::string Cell(wxListCtrl* list, long row, int column) {
 #include "editing/EditFriendsPage.h"
 #include "editing/EditMatchPage.h"
 #include "app/RowListCtrl.h"
-#include "editing/EnterFriendsDlg.h"
-#include "editing/MakeMatchDlg.h"
+#include "editing/ChemistryPickerDialog.h"
+#include "editing/FriendPickerDialog.h"
+#include "editing/MakeMatchDialog.h"
 
 namespace editing_test {
 
@@ -81,7 +82,7 @@ inline void ClickButton(wxWindow& window, int id) {
 }
 
 /// In a picker: chooses the family, then adds the member, as the double-click does.
-inline void PickMember(EnterFriendsDlg* picker, const std::string& family, const std::string& member) {
+inline void PickMember(FriendPickerDialog* picker, const std::string& family, const std::string& member) {
     const int f = SelectStarting(picker->FamilyColumn(), family);
     ASSERT_GE(f, 0) << family;
     picker->ChooseFamily(f);

@@ -13,7 +13,7 @@
 #include "click_support.h"
 #include "common/FileNameAsker.h"
 #include "editing_support.h"
-#include "familytree/EnterFamilyTreeDlg.h"
+#include "familytree/TreeSetupDialog.h"
 #include "lists_support.h"
 #include "support/FrameFixture.h"
 
@@ -21,7 +21,7 @@ namespace {
 
 using namespace editing_test;
 using namespace lists_test;
-using AnswerSetup = Answer<EnterFamilyTreeDlg>;
+using AnswerSetup = Answer<TreeSetupDialog>;
 
 class TreeSetupTest : public FrameTest {
 protected:
@@ -57,7 +57,7 @@ protected:
         }
         return {};
     }
-    static void Select(EnterFamilyTreeDlg* dlg, const std::vector<std::string>& names) {
+    static void Select(TreeSetupDialog* dlg, const std::vector<std::string>& names) {
         dlg->Tree()->UnselectAll();
         for (const std::string& name : names) {
             wxTreeItemId item = FindItem(dlg->Tree(), name);
@@ -66,7 +66,7 @@ protected:
         }
         dlg->SelectionChanged();
     }
-    static void Pick(EnterFamilyTreeDlg* dlg, bool mother, const std::string& sortName) {
+    static void Pick(TreeSetupDialog* dlg, bool mother, const std::string& sortName) {
         RowListCtrl* list = mother ? dlg->MomList() : dlg->DadList();
         EXPECT_TRUE(list->SetStringSelection(wxString::FromUTF8(sortName))) << sortName;
         dlg->ChooseParent(mother);
@@ -79,7 +79,7 @@ protected:
 
 TEST_F(TreeSetupTest, SetRangeGivesThreeSiblingsTheSameParents) {
     NestrelFrame& frame = Build();
-    wxTEST_DIALOG(frame.ProcessCommand(ID_CREATE_TREE), AnswerSetup([&](EnterFamilyTreeDlg* dlg) {
+    wxTEST_DIALOG(frame.ProcessCommand(ID_CREATE_TREE), AnswerSetup([&](TreeSetupDialog* dlg) {
                       EXPECT_EQ(Utf8(dlg->MomLabel()->GetLabel()), "None");
                       // Only adults are candidates.
                       EXPECT_EQ(dlg->MomList()->GetCount(), 2u);
@@ -106,7 +106,7 @@ TEST_F(TreeSetupTest, SetRangeGivesThreeSiblingsTheSameParents) {
 TEST_F(TreeSetupTest, OtherTypesAParentAndNoneLeavesTheOtherSide) {
     NestrelFrame& frame = Build();
     kids[0]->mom.SetName("Old Mum");
-    wxTEST_DIALOG(frame.ProcessCommand(ID_CREATE_TREE), AnswerSetup([&](EnterFamilyTreeDlg* dlg) {
+    wxTEST_DIALOG(frame.ProcessCommand(ID_CREATE_TREE), AnswerSetup([&](TreeSetupDialog* dlg) {
                       Select(dlg, {"Ann Lee"});
                       EXPECT_EQ(Utf8(dlg->MomLabel()->GetLabel()), "Old Mum");
                       dlg->OtherParent(false);
@@ -126,7 +126,7 @@ TEST_F(TreeSetupTest, OtherTypesAParentAndNoneLeavesTheOtherSide) {
 TEST_F(TreeSetupTest, ASimIsNotMadeItsOwnMother) {
     NestrelFrame& frame = Build();
     wxTEST_DIALOG(frame.ProcessCommand(ID_CREATE_TREE),
-                  AnswerSetup([&](EnterFamilyTreeDlg* dlg) {
+                  AnswerSetup([&](TreeSetupDialog* dlg) {
                       Select(dlg, {"Mia Lee", "Ann Lee"});
                       Pick(dlg, true, "Lee, Mia");
                       dlg->Apply();
@@ -143,7 +143,7 @@ TEST_F(TreeSetupTest, ADescendantIsNotMadeAParent) {
     NestrelFrame& frame = Build();
     mom->dad.SetSim(dad->id);
     wxTEST_DIALOG(frame.ProcessCommand(ID_CREATE_TREE),
-                  AnswerSetup([&](EnterFamilyTreeDlg* dlg) {
+                  AnswerSetup([&](TreeSetupDialog* dlg) {
                       Select(dlg, {"Max Lee"});
                       Pick(dlg, true, "Lee, Mia");
                       dlg->Apply();
@@ -165,7 +165,7 @@ TEST_F(TreeSetupTest, AClickedMotherStaysSelectedThroughARefillAndIsTheOneSet) {
     NestrelFrame& frame = Build();
     frame.Registry().SortAndIndex();
     const int32_t pam = frame.Registry().FindSimByName("Pam Park")->id;
-    EnterFamilyTreeDlg dlg(&frame, frame.Registry());
+    TreeSetupDialog dlg(&frame, frame.Registry());
     dlg.Show();
     click_test::Settle();
     Select(&dlg, {"Ann Lee"});
@@ -188,7 +188,7 @@ TEST_F(TreeSetupTest, AClickedMotherStaysSelectedThroughARefillAndIsTheOneSet) {
 TEST_F(TreeSetupTest, FamiliesCannotBeSelectedAndRemoveCompletedHidesSims) {
     NestrelFrame& frame = Build();
     kids[1]->dad.SetName("Someone");
-    wxTEST_DIALOG(frame.ProcessCommand(ID_CREATE_TREE), AnswerSetup([&](EnterFamilyTreeDlg* dlg) {
+    wxTEST_DIALOG(frame.ProcessCommand(ID_CREATE_TREE), AnswerSetup([&](TreeSetupDialog* dlg) {
                       dlg->Tree()->UnselectAll();
                       dlg->Tree()->SelectItem(FindItem(dlg->Tree(), "Lee"), true);
                       wxArrayTreeItemIds selected;
@@ -214,7 +214,7 @@ TEST_F(TreeSetupTest, WriteToFileAddsTxtAndReportsAFailure) {
     std::string asked = root_ / "family";
     FileNameAsker old = SetFileNameAsker([&](const FileNameRequest&) { return wxString::FromUTF8(asked); });
     wxTEST_DIALOG(frame.ProcessCommand(ID_CREATE_TREE),
-                  AnswerSetup([&](EnterFamilyTreeDlg* dlg) {
+                  AnswerSetup([&](TreeSetupDialog* dlg) {
                       dlg->WriteToFile();
                       asked = root_ / "no-such-folder/family.txt";
                       dlg->WriteToFile();
@@ -244,7 +244,7 @@ TEST_F(TreeSetupTest, NamesStoredInTwoEncodingsShowAndAreWrittenAsUtf8) {
     frame.RefreshFamilies();
     std::string asked = root_ / "family";
     FileNameAsker old = SetFileNameAsker([&](const FileNameRequest&) { return wxString::FromUTF8(asked); });
-    wxTEST_DIALOG(frame.ProcessCommand(ID_CREATE_TREE), AnswerSetup([&](EnterFamilyTreeDlg* dlg) {
+    wxTEST_DIALOG(frame.ProcessCommand(ID_CREATE_TREE), AnswerSetup([&](TreeSetupDialog* dlg) {
                       EXPECT_TRUE(FindItem(dlg->Tree(), "Mu\xC3\xB1oz").IsOk());
                       Select(dlg, {"In\xC3\xA9s Mu\xC3\xB1oz"});
                       EXPECT_EQ(Utf8(dlg->MomLabel()->GetLabel()), "Zo\xC3\xAB Mu\xC3\xB1oz");

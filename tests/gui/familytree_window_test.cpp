@@ -23,11 +23,11 @@
 #include "editing/EditSimListBook.h"
 #include "editing_support.h"
 #include "app/ConfigStore.h"
-#include "familytree/FTFrame.h"
+#include "familytree/FamilyTreeWindow.h"
 #include "familytree/TreeCanvas.h"
 #include "lists_support.h"
-#include "moves/HomelessDlg.h"
-#include "moves/TransferDlg.h"
+#include "moves/HomelessFamiliesDialog.h"
+#include "moves/TransferDialog.h"
 #include "support/FrameFixture.h"
 
 namespace {
@@ -36,7 +36,7 @@ using namespace editing_test;
 using namespace lists_test;
 
 /// Clicks a tool of the tree window's toolbar.
-void Tool(FTFrame* tree, int id) {
+void Tool(FamilyTreeWindow* tree, int id) {
     wxCommandEvent click(wxEVT_MENU, id);
     click.SetEventObject(tree);
     tree->GetEventHandler()->ProcessEvent(click);
@@ -57,27 +57,27 @@ protected:
         kid->dad.SetSim(dad->id);
         mom->mom.SetSim(gran->id);
     }
-    FTFrame* OpenTree(NestrelFrame& frame) {
+    FamilyTreeWindow* OpenTree(NestrelFrame& frame) {
         frame.ProcessCommand(ID_SHOW_TREE);
-        FTFrame* found = nullptr;
+        FamilyTreeWindow* found = nullptr;
         for (wxWindow* window : wxTopLevelWindows)
-            if (auto* tree = dynamic_cast<FTFrame*>(window); tree && !tree->IsBeingDeleted()) found = tree;
+            if (auto* tree = dynamic_cast<FamilyTreeWindow*>(window); tree && !tree->IsBeingDeleted()) found = tree;
         EXPECT_NE(found, nullptr);
         return found;
     }
-    static void Paint(FTFrame* tree) {
+    static void Paint(FamilyTreeWindow* tree) {
         tree->Canvas()->Refresh(true);
         tree->Canvas()->Update();
         PumpEvents();
     }
     /// Paints and checks that a paint really happened.
-    static void PaintNow(FTFrame* tree) {
+    static void PaintNow(FamilyTreeWindow* tree) {
         const int before = tree->Canvas()->Paints();
         Paint(tree);
         EXPECT_GT(tree->Canvas()->Paints(), before);
     }
     /// The text the tree draws for a Sim's node.
-    static std::string NodeLabel(FTFrame* tree, int32_t simId) {
+    static std::string NodeLabel(FamilyTreeWindow* tree, int32_t simId) {
         const int node = tree->Tree().NodeOf(simId);
         EXPECT_GE(node, 0) << simId;
         return node < 0 ? "<no node>" : tree->Tree().Label(tree->Registry(), node);
@@ -99,12 +99,12 @@ protected:
 TEST_F(TreeWindowTest, OpensBlankAndShowsTheDeepestChartAfterYes) {
     NestrelFrame& frame = Build();
     Family3(frame.Registry());
-    FTFrame* tree = OpenTree(frame);
+    FamilyTreeWindow* tree = OpenTree(frame);
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(Utf8(tree->GetTitle()), "Family Tree");
     EXPECT_EQ(tree->GetMinSize(), wxSize(300, 300));
     EXPECT_EQ(tree->Tree().RootSimId(), -1);
-    wxTEST_DIALOG(Tool(tree, FTFrame::ID_NEW_TREE),
+    wxTEST_DIALOG(Tool(tree, FamilyTreeWindow::ID_NEW_TREE),
                   ExpectMessageBox(wxID_YES, "Show the biggest family?", "Question"));
     EXPECT_EQ(tree->Tree().RootSimId(), kid->id);
     Paint(tree);
@@ -115,9 +115,9 @@ TEST_F(TreeWindowTest, YesWithoutParentsLeavesTheChartAsItWas) {
     NestrelFrame& frame = Build();
     Family* lee = AddFamily(frame.Registry(), "Lee");
     AddMember(frame.Registry(), lee, "Ann", kLeo, false);
-    FTFrame* tree = OpenTree(frame);
+    FamilyTreeWindow* tree = OpenTree(frame);
     ASSERT_NE(tree, nullptr);
-    wxTEST_DIALOG(Tool(tree, FTFrame::ID_NEW_TREE), ExpectMessageBox(wxID_YES, "", "Question"));
+    wxTEST_DIALOG(Tool(tree, FamilyTreeWindow::ID_NEW_TREE), ExpectMessageBox(wxID_YES, "", "Question"));
     EXPECT_EQ(tree->Tree().RootSimId(), -1);
     tree->Close(true);
 }
@@ -125,10 +125,10 @@ TEST_F(TreeWindowTest, YesWithoutParentsLeavesTheChartAsItWas) {
 TEST_F(TreeWindowTest, NoOpensPickASimWithEverySim) {
     NestrelFrame& frame = Build();
     Family3(frame.Registry());
-    FTFrame* tree = OpenTree(frame);
+    FamilyTreeWindow* tree = OpenTree(frame);
     ASSERT_NE(tree, nullptr);
-    wxTEST_DIALOG(Tool(tree, FTFrame::ID_NEW_TREE), ExpectMessageBox(wxID_NO, "", "Question"),
-                  Answer<TransferDlg>([](TransferDlg* dlg) {
+    wxTEST_DIALOG(Tool(tree, FamilyTreeWindow::ID_NEW_TREE), ExpectMessageBox(wxID_NO, "", "Question"),
+                  Answer<TransferDialog>([](TransferDialog* dlg) {
                       EXPECT_EQ(Utf8(dlg->GetTitle()), "Pick A Sim");
                       EXPECT_EQ(dlg->List()->GetCount(), 5u);
                       EXPECT_EQ(Utf8(dlg->MoveText()->GetLabel()), "");
@@ -143,22 +143,22 @@ TEST_F(TreeWindowTest, SavePictureWritesAPngAndAValidSvg) {
     NestrelFrame& frame = Build();
     Family3(frame.Registry());
     kid->dad.SetName("Typed <Dad> & Co");
-    FTFrame* tree = OpenTree(frame);
+    FamilyTreeWindow* tree = OpenTree(frame);
     ASSERT_NE(tree, nullptr);
     // Without a chart there is nothing to save.
-    wxTEST_DIALOG(Tool(tree, FTFrame::ID_SAVE_PICTURE), ExpectMessageBox(wxID_OK, "", "Message"));
-    wxTEST_DIALOG(Tool(tree, FTFrame::ID_NEW_TREE), ExpectMessageBox(wxID_YES, "", "Question"));
+    wxTEST_DIALOG(Tool(tree, FamilyTreeWindow::ID_SAVE_PICTURE), ExpectMessageBox(wxID_OK, "", "Message"));
+    wxTEST_DIALOG(Tool(tree, FamilyTreeWindow::ID_NEW_TREE), ExpectMessageBox(wxID_YES, "", "Question"));
 
     std::string asked = root_ / "chart";
     FileNameAsker old = SetFileNameAsker([&](const FileNameRequest&) { return wxString::FromUTF8(asked); });
-    Tool(tree, FTFrame::ID_SAVE_PICTURE);
+    Tool(tree, FamilyTreeWindow::ID_SAVE_PICTURE);
     wxImage png;
     ASSERT_TRUE(png.LoadFile(wxString::FromUTF8(root_ / "chart.png"), wxBITMAP_TYPE_PNG));
     EXPECT_GT(png.GetWidth(), 100);
     EXPECT_GT(png.GetHeight(), 50);
 
     asked = root_ / "chart.svg";
-    Tool(tree, FTFrame::ID_SAVE_PICTURE);
+    Tool(tree, FamilyTreeWindow::ID_SAVE_PICTURE);
     std::ifstream in(root_ / "chart.svg");
     std::stringstream text;
     text << in.rdbuf();
@@ -171,7 +171,7 @@ TEST_F(TreeWindowTest, SavePictureWritesAPngAndAValidSvg) {
 
     // A folder that does not exist: the failure is reported.
     asked = root_ / "missing/chart.png";
-    wxTEST_DIALOG(Tool(tree, FTFrame::ID_SAVE_PICTURE), ExpectMessageBox(wxID_OK, "", "Error"));
+    wxTEST_DIALOG(Tool(tree, FamilyTreeWindow::ID_SAVE_PICTURE), ExpectMessageBox(wxID_OK, "", "Error"));
     SetFileNameAsker(old);
     tree->Close(true);
 }
@@ -181,10 +181,10 @@ TEST_F(TreeWindowTest, DeletedSimsAreNotDrawnAndLoadClosesTheWindow) {
     Family3(frame.Registry());
     const std::string path = root_ / "three.NBD";
     ASSERT_TRUE(frame.SaveTo(path));
-    FTFrame* tree = OpenTree(frame);
+    FamilyTreeWindow* tree = OpenTree(frame);
     ASSERT_NE(tree, nullptr);
-    wxWeakRef<FTFrame> weak(tree);
-    wxTEST_DIALOG(Tool(tree, FTFrame::ID_NEW_TREE), ExpectMessageBox(wxID_YES, "", "Question"));
+    wxWeakRef<FamilyTreeWindow> weak(tree);
+    wxTEST_DIALOG(Tool(tree, FamilyTreeWindow::ID_NEW_TREE), ExpectMessageBox(wxID_YES, "", "Question"));
     frame.Registry().RemoveSim(mom);
     frame.Registry().RemoveSim(kid);
     Paint(tree);
@@ -210,10 +210,10 @@ TEST_F(TreeWindowTest, FrameCommandsChangeTheChartUnderAnOpenWindowAndNewClosesI
     frame.RefreshFamilies();
     const int32_t momId = mom->id, dadId = dad->id, granId = gran->id, grandpaId = grandpa->id;
 
-    FTFrame* tree = OpenTree(frame);
+    FamilyTreeWindow* tree = OpenTree(frame);
     ASSERT_NE(tree, nullptr);
-    wxWeakRef<FTFrame> weak(tree);
-    wxTEST_DIALOG(Tool(tree, FTFrame::ID_NEW_TREE), ExpectMessageBox(wxID_YES, "", "Question"));
+    wxWeakRef<FamilyTreeWindow> weak(tree);
+    wxTEST_DIALOG(Tool(tree, FamilyTreeWindow::ID_NEW_TREE), ExpectMessageBox(wxID_YES, "", "Question"));
     ASSERT_EQ(tree->Tree().RootSimId(), kid->id);
     PaintNow(tree);
     EXPECT_EQ(NodeLabel(tree, momId), "Mom");
@@ -227,7 +227,7 @@ TEST_F(TreeWindowTest, FrameCommandsChangeTheChartUnderAnOpenWindowAndNewClosesI
 
     ChooseFamily(frame, "Lee");
     ChooseSim(frame, "Dad");
-    wxTEST_DIALOG(frame.ProcessCommand(ID_TRANSFER), Answer<TransferDlg>([](TransferDlg* dlg) {
+    wxTEST_DIALOG(frame.ProcessCommand(ID_TRANSFER), Answer<TransferDialog>([](TransferDialog* dlg) {
                       EXPECT_TRUE(dlg->List()->SetStringSelection("Park"));
                       return dlg->Accept() ? wxID_OK : wxID_CANCEL;
                   }));
@@ -237,7 +237,7 @@ TEST_F(TreeWindowTest, FrameCommandsChangeTheChartUnderAnOpenWindowAndNewClosesI
     EXPECT_EQ(NodeLabel(tree, dadId), "Dad");
 
     wxTEST_DIALOG(frame.ProcessCommand(ID_HOMELESS),
-                  Answer<HomelessDlg>([](HomelessDlg* dlg) {
+                  Answer<HomelessFamiliesDialog>([](HomelessFamiliesDialog* dlg) {
                       EXPECT_EQ(dlg->List()->GetItemCount(), 1);
                       dlg->List()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
                       dlg->DeleteFamily();
@@ -276,13 +276,13 @@ TEST_F(TreeWindowTest, LoadCommandReplacesTheNeighborhoodUnderAnOpenWindow) {
     const std::string path = root_ / "three.NBD";
     ASSERT_TRUE(frame.SaveTo(path));
 
-    FTFrame* first = OpenTree(frame);
-    FTFrame* second = OpenTree(frame);
+    FamilyTreeWindow* first = OpenTree(frame);
+    FamilyTreeWindow* second = OpenTree(frame);
     ASSERT_TRUE(first && second);
-    wxWeakRef<FTFrame> weakFirst(first), weakSecond(second);
-    wxTEST_DIALOG(Tool(first, FTFrame::ID_NEW_TREE), ExpectMessageBox(wxID_YES, "", "Question"));
-    wxTEST_DIALOG(Tool(second, FTFrame::ID_NEW_TREE), ExpectMessageBox(wxID_NO, "", "Question"),
-                  Answer<TransferDlg>([](TransferDlg* dlg) {
+    wxWeakRef<FamilyTreeWindow> weakFirst(first), weakSecond(second);
+    wxTEST_DIALOG(Tool(first, FamilyTreeWindow::ID_NEW_TREE), ExpectMessageBox(wxID_YES, "", "Question"));
+    wxTEST_DIALOG(Tool(second, FamilyTreeWindow::ID_NEW_TREE), ExpectMessageBox(wxID_NO, "", "Question"),
+                  Answer<TransferDialog>([](TransferDialog* dlg) {
                       EXPECT_TRUE(dlg->List()->SetStringSelection("Mom Lee"));
                       return dlg->Accept() ? wxID_OK : wxID_CANCEL;
                   }));
@@ -297,7 +297,7 @@ TEST_F(TreeWindowTest, LoadCommandReplacesTheNeighborhoodUnderAnOpenWindow) {
                   ExpectMessageBox(wxID_NO, "Do you want to save your Sim data?", "Save?"));
     SetFileNameAsker(old);
     // Whatever is left until the toolkit deletes the windows is asked to paint.
-    for (FTFrame* tree : {weakFirst.get(), weakSecond.get()}) {
+    for (FamilyTreeWindow* tree : {weakFirst.get(), weakSecond.get()}) {
         if (tree == nullptr) continue;
         EXPECT_TRUE(tree->Tree().Nodes().empty());
         tree->Canvas()->Refresh(true);
@@ -309,24 +309,24 @@ TEST_F(TreeWindowTest, LoadCommandReplacesTheNeighborhoodUnderAnOpenWindow) {
 
     const Sim* kidAgain = frame.Registry().FindSimByName("Kid Lee");
     ASSERT_NE(kidAgain, nullptr);
-    FTFrame* fresh = OpenTree(frame);
+    FamilyTreeWindow* fresh = OpenTree(frame);
     ASSERT_NE(fresh, nullptr);
-    wxTEST_DIALOG(Tool(fresh, FTFrame::ID_NEW_TREE), ExpectMessageBox(wxID_YES, "", "Question"));
+    wxTEST_DIALOG(Tool(fresh, FamilyTreeWindow::ID_NEW_TREE), ExpectMessageBox(wxID_YES, "", "Question"));
     EXPECT_EQ(fresh->Tree().RootSimId(), kidAgain->id);
     PaintNow(fresh);
     EXPECT_EQ(NodeLabel(fresh, kidAgain->id), "Kid");
-    Tool(fresh, FTFrame::ID_CLOSE_TREE);
+    Tool(fresh, FamilyTreeWindow::ID_CLOSE_TREE);
     PumpEvents();
 }
 
 TEST_F(TreeWindowTest, TwoWindowsKeepTheirOwnRoots) {
     NestrelFrame& frame = Build();
     Family3(frame.Registry());
-    FTFrame* first = OpenTree(frame);
-    FTFrame* second = OpenTree(frame);
+    FamilyTreeWindow* first = OpenTree(frame);
+    FamilyTreeWindow* second = OpenTree(frame);
     ASSERT_TRUE(first && second);
     ASSERT_NE(first, second);
-    wxTEST_DIALOG(Tool(first, FTFrame::ID_NEW_TREE), ExpectMessageBox(wxID_YES, "", "Question"));
+    wxTEST_DIALOG(Tool(first, FamilyTreeWindow::ID_NEW_TREE), ExpectMessageBox(wxID_YES, "", "Question"));
     EXPECT_EQ(first->Tree().RootSimId(), kid->id);
     EXPECT_EQ(second->Tree().RootSimId(), -1);
     first->Close(true);
@@ -337,19 +337,19 @@ TEST_F(TreeWindowTest, MissingToolPicturesAreDrawnFromTheCompiledInIcons) {
     NestrelFrame& frame = Build();
     SetResSearchDirs({});
     ASSERT_TRUE(FindResFile("newtree.bmp").empty()) << "the working folder has its own res/";
-    FTFrame* tree = OpenTree(frame);
+    FamilyTreeWindow* tree = OpenTree(frame);
     ASSERT_NE(tree, nullptr);
     wxToolBar* tools = tree->GetToolBar();
     ASSERT_NE(tools, nullptr);
-    for (int id = FTFrame::ID_NEW_TREE; id <= FTFrame::ID_PRINT_PREVIEW; ++id) {
+    for (int id = FamilyTreeWindow::ID_NEW_TREE; id <= FamilyTreeWindow::ID_PRINT_PREVIEW; ++id) {
         const wxToolBarToolBase* tool = tools->FindById(id);
         ASSERT_NE(tool, nullptr) << id;
         EXPECT_TRUE(tool->GetNormalBitmap().IsOk()) << id;
     }
-    EXPECT_EQ(Utf8(tools->FindById(FTFrame::ID_CLOSE_TREE)->GetShortHelp()), "Close family tree display");
-    EXPECT_EQ(Utf8(tools->FindById(FTFrame::ID_REFRESH_TREE)->GetShortHelp()), "Refresh display");
-    EXPECT_EQ(Utf8(tools->FindById(FTFrame::ID_PRINT)->GetLabel()), "Print...");
-    EXPECT_EQ(Utf8(tools->FindById(FTFrame::ID_PRINT_PREVIEW)->GetLabel()), "Print Preview...");
+    EXPECT_EQ(Utf8(tools->FindById(FamilyTreeWindow::ID_CLOSE_TREE)->GetShortHelp()), "Close family tree display");
+    EXPECT_EQ(Utf8(tools->FindById(FamilyTreeWindow::ID_REFRESH_TREE)->GetShortHelp()), "Refresh display");
+    EXPECT_EQ(Utf8(tools->FindById(FamilyTreeWindow::ID_PRINT)->GetLabel()), "Print...");
+    EXPECT_EQ(Utf8(tools->FindById(FamilyTreeWindow::ID_PRINT_PREVIEW)->GetLabel()), "Print Preview...");
     tree->Close(true);
 }
 
@@ -357,7 +357,7 @@ TEST_F(TreeWindowTest, MissingToolPicturesAreDrawnFromTheCompiledInIcons) {
 class TreeChartWindowTest : public TreeWindowTest {
 protected:
     /// The point of the canvas over the middle of a Sim's name, or (-1, -1).
-    static wxPoint PointOf(FTFrame* tree, int32_t simId) {
+    static wxPoint PointOf(FamilyTreeWindow* tree, int32_t simId) {
         for (const ChartBox& box : tree->Layout().boxes) {
             if (box.simId != simId) continue;
             const double zoom = tree->Zoom();
@@ -367,18 +367,18 @@ protected:
         }
         return {-1, -1};
     }
-    static void Mouse(FTFrame* tree, wxEventType type, const wxPoint& at, bool leftDown = false) {
+    static void Mouse(FamilyTreeWindow* tree, wxEventType type, const wxPoint& at, bool leftDown = false) {
         wxMouseEvent event(type);
         event.SetPosition(at);
         event.SetEventObject(tree->Canvas());
         event.m_leftDown = leftDown;
         tree->Canvas()->GetEventHandler()->ProcessEvent(event);
     }
-    static void Click(FTFrame* tree, const wxPoint& at) {
+    static void Click(FamilyTreeWindow* tree, const wxPoint& at) {
         Mouse(tree, wxEVT_LEFT_DOWN, at, true);
         Mouse(tree, wxEVT_LEFT_UP, at);
     }
-    static void Wheel(FTFrame* tree, int rotation, bool control) {
+    static void Wheel(FamilyTreeWindow* tree, int rotation, bool control) {
         wxMouseEvent event(wxEVT_MOUSEWHEEL);
         event.SetPosition(wxPoint(10, 10));
         event.SetEventObject(tree->Canvas());
@@ -387,24 +387,24 @@ protected:
         event.m_controlDown = control;
         tree->Canvas()->GetEventHandler()->ProcessEvent(event);
     }
-    static void Switch(FTFrame* tree, int id, bool on) {
+    static void Switch(FamilyTreeWindow* tree, int id, bool on) {
         tree->GetToolBar()->ToggleTool(id, on);
         wxCommandEvent click(wxEVT_MENU, id);
         click.SetInt(on ? 1 : 0);
         click.SetEventObject(tree);
         tree->GetEventHandler()->ProcessEvent(click);
     }
-    static bool HasName(FTFrame* tree, const std::string& text) {
+    static bool HasName(FamilyTreeWindow* tree, const std::string& text) {
         for (const ChartBox& box : tree->Layout().boxes)
             if (box.text == text) return true;
         return false;
     }
-    FTFrame* OpenOnDeepest(NestrelFrame& frame) {
-        FTFrame* tree = OpenTree(frame);
+    FamilyTreeWindow* OpenOnDeepest(NestrelFrame& frame) {
+        FamilyTreeWindow* tree = OpenTree(frame);
         if (tree == nullptr) return nullptr;
         tree->SetSize(750, 640);
         PumpEvents();
-        wxTEST_DIALOG(Tool(tree, FTFrame::ID_NEW_TREE), ExpectMessageBox(wxID_YES, "", "Question"));
+        wxTEST_DIALOG(Tool(tree, FamilyTreeWindow::ID_NEW_TREE), ExpectMessageBox(wxID_YES, "", "Question"));
         return tree;
     }
 };
@@ -412,7 +412,7 @@ protected:
 TEST_F(TreeChartWindowTest, ZoomToolsWheelAndFitScaleTheScrollableArea) {
     NestrelFrame& frame = Build();
     Family3(frame.Registry());
-    FTFrame* tree = OpenOnDeepest(frame);
+    FamilyTreeWindow* tree = OpenOnDeepest(frame);
     ASSERT_NE(tree, nullptr);
     PaintNow(tree);
     const ChartLayout layout = tree->Layout();
@@ -421,7 +421,7 @@ TEST_F(TreeChartWindowTest, ZoomToolsWheelAndFitScaleTheScrollableArea) {
     EXPECT_DOUBLE_EQ(tree->Zoom(), 1.0);
     EXPECT_EQ(tree->Canvas()->ChartArea(), wxSize(layout.width, layout.height));
 
-    Tool(tree, FTFrame::ID_ZOOM_IN);
+    Tool(tree, FamilyTreeWindow::ID_ZOOM_IN);
     EXPECT_DOUBLE_EQ(tree->Zoom(), 1.25);
     EXPECT_EQ(tree->Canvas()->ChartArea().x, static_cast<int>(std::ceil(layout.width * 1.25)));
     Wheel(tree, 120, true);
@@ -429,10 +429,10 @@ TEST_F(TreeChartWindowTest, ZoomToolsWheelAndFitScaleTheScrollableArea) {
     Wheel(tree, -120, false);  // without Ctrl the wheel scrolls
     EXPECT_DOUBLE_EQ(tree->Zoom(), 1.5);
     Wheel(tree, -120, true);
-    Tool(tree, FTFrame::ID_ZOOM_OUT);
-    Tool(tree, FTFrame::ID_ZOOM_OUT);
+    Tool(tree, FamilyTreeWindow::ID_ZOOM_OUT);
+    Tool(tree, FamilyTreeWindow::ID_ZOOM_OUT);
     EXPECT_DOUBLE_EQ(tree->Zoom(), 0.8);
-    Tool(tree, FTFrame::ID_ZOOM_FIT);
+    Tool(tree, FamilyTreeWindow::ID_ZOOM_FIT);
     EXPECT_DOUBLE_EQ(tree->Zoom(), 1.0);  // fits at normal size: never enlarged
     PaintNow(tree);
 
@@ -462,7 +462,7 @@ TEST_F(TreeChartWindowTest, AChartTooWideToReadFittedOpensAtNormalSizeAtTheRootA
         }
         level = std::move(above);
     }
-    FTFrame* tree = OpenOnDeepest(frame);
+    FamilyTreeWindow* tree = OpenOnDeepest(frame);
     ASSERT_NE(tree, nullptr);
     ASSERT_EQ(tree->Tree().RootSimId(), root->id);
     EXPECT_DOUBLE_EQ(tree->Zoom(), 1.0);
@@ -473,7 +473,7 @@ TEST_F(TreeChartWindowTest, AChartTooWideToReadFittedOpensAtNormalSizeAtTheRootA
     EXPECT_EQ(tree->Canvas()->ChartArea(), wxSize(tree->Layout().width, tree->Layout().height));
     EXPECT_GT(tree->Canvas()->GetScrollRange(wxHORIZONTAL) * 10, client.x);
 
-    Tool(tree, FTFrame::ID_ZOOM_FIT);
+    Tool(tree, FamilyTreeWindow::ID_ZOOM_FIT);
     EXPECT_LT(tree->Zoom(), 0.6);
     EXPECT_LE(tree->Canvas()->ChartArea().x, client.x + 1);
     EXPECT_LE(tree->Canvas()->ChartArea().y, client.y + 1);
@@ -499,7 +499,7 @@ TEST_F(TreeChartWindowTest, AChartTooWideToReadFittedOpensAtNormalSizeAtTheRootA
 TEST_F(TreeChartWindowTest, ClickingANameMakesItTheRootAndDoubleClickingEditsIt) {
     NestrelFrame& frame = Build();
     Family3(frame.Registry());
-    FTFrame* tree = OpenOnDeepest(frame);
+    FamilyTreeWindow* tree = OpenOnDeepest(frame);
     ASSERT_NE(tree, nullptr);
     ASSERT_EQ(tree->Tree().RootSimId(), kid->id);
     // A click beside the names changes nothing.
@@ -545,28 +545,28 @@ TEST_F(TreeChartWindowTest, OrientationIsRememberedAndDescendantsAndRefreshRebui
     NestrelFrame& frame = Build();
     Family3(frame.Registry());
     frame.RefreshFamilies();
-    FTFrame* tree = OpenOnDeepest(frame);
+    FamilyTreeWindow* tree = OpenOnDeepest(frame);
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->Orientation(), ChartOrientation::Upright);
     const ChartBox root = tree->Layout().boxes[0];
     EXPECT_EQ(root.y + root.height + 20, tree->Layout().height);  // the root at the bottom
 
-    Switch(tree, FTFrame::ID_SIDEWAYS, true);
+    Switch(tree, FamilyTreeWindow::ID_SIDEWAYS, true);
     EXPECT_EQ(tree->Orientation(), ChartOrientation::Sideways);
     EXPECT_EQ(tree->Layout().boxes[0].x, 20);  // the root at the left
     EXPECT_EQ(ReadConfigText(ConfigKey::TreeSideways), "1");
     // A new window opens sideways.
-    FTFrame* second = OpenTree(frame);
+    FamilyTreeWindow* second = OpenTree(frame);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->Orientation(), ChartOrientation::Sideways);
-    EXPECT_TRUE(second->GetToolBar()->GetToolState(FTFrame::ID_SIDEWAYS));
+    EXPECT_TRUE(second->GetToolBar()->GetToolState(FamilyTreeWindow::ID_SIDEWAYS));
     second->Close(true);
-    Switch(tree, FTFrame::ID_SIDEWAYS, false);
+    Switch(tree, FamilyTreeWindow::ID_SIDEWAYS, false);
     EXPECT_EQ(ReadConfigText(ConfigKey::TreeSideways), "0");
 
     // Descendants of Gran: Mom below her, Kid below Mom.
     tree->ShowSim(gran->id);
-    Switch(tree, FTFrame::ID_DESCENDANTS, true);
+    Switch(tree, FamilyTreeWindow::ID_DESCENDANTS, true);
     EXPECT_EQ(tree->Kind(), ChartKind::Descendants);
     EXPECT_TRUE(HasName(tree, "Mom"));
     EXPECT_TRUE(HasName(tree, "Kid"));
@@ -577,7 +577,7 @@ TEST_F(TreeChartWindowTest, OrientationIsRememberedAndDescendantsAndRefreshRebui
     late->mom.SetSim(gran->id);
     PaintNow(tree);
     EXPECT_FALSE(HasName(tree, "Late"));
-    Tool(tree, FTFrame::ID_REFRESH_TREE);
+    Tool(tree, FamilyTreeWindow::ID_REFRESH_TREE);
     EXPECT_EQ(tree->Tree().RootSimId(), gran->id);
     EXPECT_TRUE(HasName(tree, "Late"));
     PaintNow(tree);
@@ -589,7 +589,7 @@ TEST_F(TreeChartWindowTest, OrientationIsRememberedAndDescendantsAndRefreshRebui
                                    "Are you sure you want to delete Gran Lee?\n\nThis also changes:\nChildren who keep "
                                    "the deleted Sim as a typed-in parent: Mom Lee, Late Lee",
                                    "Delete Item"));
-    Tool(tree, FTFrame::ID_REFRESH_TREE);
+    Tool(tree, FamilyTreeWindow::ID_REFRESH_TREE);
     EXPECT_EQ(tree->Tree().RootSimId(), -1);
     EXPECT_TRUE(tree->Layout().Empty());
     PaintNow(tree);

@@ -4,7 +4,7 @@
 
 #include "lists_support.h"
 #include "common/FontScale.h"
-#include "social/LikesChartDlg.h"
+#include "social/SignChartDialog.h"
 #include "support/FrameFixture.h"
 
 namespace {
@@ -133,9 +133,9 @@ TEST_F(FriendsTest, DeletingAListedSimLeavesNoRowForIt) {
 }
 
 // The chart dialog as it opens: its size, list, twelve rows and OK button.
-class ExpectChart : public wxExpectModalBase<LikesChartDlg, ExpectChart> {
+class ExpectChart : public wxExpectModalBase<SignChartDialog, ExpectChart> {
 protected:
-    int OnInvoked(LikesChartDlg* dlg) const override {
+    int OnInvoked(SignChartDialog* dlg) const override {
         EXPECT_EQ(Utf8(dlg->GetTitle()), "Likes/Dislikes Chart");
         // At least the size laid out for the reference font, grown with the font in use.
         EXPECT_GE(dlg->GetSize().x, FontScaledWidth(dlg, 330));
@@ -184,7 +184,7 @@ TEST_F(FriendsTest, ChartListsTheTwelveSignsWithTheirLikesAndDislikes) {
     wxTEST_DIALOG(EXPECT_TRUE(frame.ProcessCommand(ID_LIKES_CHART)), ExpectChart());
     PumpEvents();
     // The dialog is gone once it closed.
-    for (wxWindow* child : frame.GetChildren()) EXPECT_EQ(dynamic_cast<LikesChartDlg*>(child), nullptr);
+    for (wxWindow* child : frame.GetChildren()) EXPECT_EQ(dynamic_cast<SignChartDialog*>(child), nullptr);
 }
 
 }  // namespace

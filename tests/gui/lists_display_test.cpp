@@ -4,12 +4,12 @@
 
 #include <wx/panel.h>
 
-#include "availability/AvailableDlg.h"
+#include "availability/AvailableSimsDialog.h"
 #include "editing_support.h"
-#include "settings/FilterSettingsDlg.h"
+#include "settings/FilterSettingsDialog.h"
 #include "common/FontScale.h"
 #include "lists_support.h"
-#include "reports/ShowSimDlg.h"
+#include "reports/SimCardDialog.h"
 #include "storage/ProgramSettings.h"
 #include "support/FrameFixture.h"
 
@@ -105,7 +105,7 @@ TEST_F(DisplayListTest, PanelButtonsAndTheirMenuItemsReachTheWindow) {
             event.SetEventObject(button);
             bool handled = false;
             wxTEST_DIALOG(handled = button->GetEventHandler()->ProcessEvent(event),
-                          editing_test::AnswerFamily([](NewFamilyDlg*) { return wxID_CANCEL; }));
+                          editing_test::AnswerFamily([](FamilyDialog*) { return wxID_CANCEL; }));
             EXPECT_TRUE(handled) << "Add Family unhandled";
         }
     }
@@ -119,10 +119,10 @@ TEST_F(DisplayListTest, PanelButtonsAndTheirMenuItemsReachTheWindow) {
             bool handled = false;
             if (id == ID_FULL_LIST) {
                 wxTEST_DIALOG(handled = button->GetEventHandler()->ProcessEvent(event),
-                              editing_test::Answer<AvailableDlg>([](AvailableDlg*) { return wxID_OK; }));
+                              editing_test::Answer<AvailableSimsDialog>([](AvailableSimsDialog*) { return wxID_OK; }));
             } else {
                 wxTEST_DIALOG(handled = button->GetEventHandler()->ProcessEvent(event),
-                              editing_test::Answer<FilterSettingsDlg>([](FilterSettingsDlg*) { return wxID_CANCEL; }));
+                              editing_test::Answer<FilterSettingsDialog>([](FilterSettingsDialog*) { return wxID_CANCEL; }));
             }
             EXPECT_TRUE(handled) << "id " << id << " unhandled";
         }
@@ -314,7 +314,7 @@ TEST_F(DisplayListTest, ActivatingARowRefreshesTheList) {
     Sim* newcomer = AddMember(registry, AddFamily(registry, "New"), "Nia", kLeo, false);
     rose_->AddFriend(registry, newcomer->id, true);
     // The row's Sim card opens first; any other dialog or message fails the test.
-    wxTEST_DIALOG(Activate(DisplayCtrl(frame), 0), editing_test::Answer<ShowSimDlg>([](ShowSimDlg*) { return wxID_OK; }));
+    wxTEST_DIALOG(Activate(DisplayCtrl(frame), 0), editing_test::Answer<SimCardDialog>([](SimCardDialog*) { return wxID_OK; }));
     EXPECT_EQ(DisplayCtrl(frame)->GetItemCount(), 4);
 }
 

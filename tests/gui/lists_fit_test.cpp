@@ -8,7 +8,7 @@
 #include <wx/panel.h>
 
 #include "lists_support.h"
-#include "social/LikesChartDlg.h"
+#include "social/SignChartDialog.h"
 #include "support/FrameFixture.h"
 
 namespace {
@@ -70,7 +70,7 @@ TEST_F(FitTest, NoRowOfTheListsIsCutOff) {
 
 TEST_F(FitTest, TheLikesChartShowsEveryRowAndColumn) {
     NestrelFrame& frame = BuildExample();
-    LikesChartDlg chart(&frame);
+    SignChartDialog chart(&frame);
     chart.Show();
     PumpEvents();
     wxListCtrl* list = chart.ChartList();

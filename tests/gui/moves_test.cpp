@@ -10,10 +10,10 @@
 #include "click_support.h"
 #include "editing_support.h"
 #include "lists_support.h"
-#include "moves/HomelessDlg.h"
+#include "moves/HomelessFamiliesDialog.h"
 #include "moves/HouseholdMoves.h"
-#include "moves/MoveOutDlg.h"
-#include "moves/TransferDlg.h"
+#include "moves/MoveOutDialog.h"
+#include "moves/TransferDialog.h"
 #include "support/FrameFixture.h"
 
 namespace {
@@ -31,7 +31,7 @@ protected:
     }
 };
 
-std::vector<std::string> HomelessNames(HomelessDlg* dlg) {
+std::vector<std::string> HomelessNames(HomelessFamiliesDialog* dlg) {
     std::vector<std::string> names;
     for (long i = 0; i < dlg->List()->GetItemCount(); ++i) names.push_back(Cell(dlg->List(), i, 0));
     return names;
@@ -84,7 +84,7 @@ TEST_F(MovesTest, HomelessListShowsNewestFirstAndMovesInAndDeletes) {
     const int32_t bId = b->id;
 
     wxTEST_DIALOG(frame.ProcessCommand(ID_HOMELESS),
-                  Answer<HomelessDlg>([&](HomelessDlg* dlg) {
+                  Answer<HomelessFamiliesDialog>([&](HomelessFamiliesDialog* dlg) {
                       EXPECT_EQ(HomelessNames(dlg), (std::vector<std::string>{"C", "B", "A"}));
                       EXPECT_EQ(Cell(dlg->List(), 2, 1), "2");
                       EXPECT_EQ(Cell(dlg->List(), 2, 2), "Ann, Bob");
@@ -121,7 +121,7 @@ TEST_F(MovesTest, HomelessListShowsNamesStoredInTwoEncodings) {
     AddMember(registry, munoz, "Zo\xC3\xAB", kLeo, false);          // typed in since (UTF-8)
     AddMember(registry, munoz, "In\xE9s", kLeo, false);             // from the same old file
     frame.RefreshFamilies();
-    wxTEST_DIALOG(frame.ProcessCommand(ID_HOMELESS), Answer<HomelessDlg>([&](HomelessDlg* dlg) {
+    wxTEST_DIALOG(frame.ProcessCommand(ID_HOMELESS), Answer<HomelessFamiliesDialog>([&](HomelessFamiliesDialog* dlg) {
                       EXPECT_EQ(HomelessNames(dlg), std::vector<std::string>{"Mu\xC3\xB1oz"});
                       EXPECT_EQ(Cell(dlg->List(), 0, 2), "Zo\xC3\xAB, In\xC3\xA9s");
                       return wxID_OK;
@@ -131,7 +131,7 @@ TEST_F(MovesTest, HomelessListShowsNamesStoredInTwoEncodings) {
 TEST_F(MovesTest, HomelessButtonsWithoutASelectionSaySo) {
     NestrelFrame& frame = Build();
     AddFamily(frame.Registry(), "A", true);
-    wxTEST_DIALOG(frame.ProcessCommand(ID_HOMELESS), Answer<HomelessDlg>([](HomelessDlg* dlg) {
+    wxTEST_DIALOG(frame.ProcessCommand(ID_HOMELESS), Answer<HomelessFamiliesDialog>([](HomelessFamiliesDialog* dlg) {
                       dlg->MoveIn();
                       dlg->DeleteFamily();
                       return wxID_OK;
@@ -170,7 +170,7 @@ TEST_F(MovesTest, MoveOutPlainClicksChooseSeveralSimsAndASecondClickLetsOneGo) {
     SimRegistry& registry = frame.Registry();
     Family* lee = AddFamily(registry, "Lee");
     for (const char* first : {"Cy", "Ann", "Bob"}) AddMember(registry, lee, first, kLeo, false);
-    MoveOutDlg dlg(&frame, registry, lee->id);
+    MoveOutDialog dlg(&frame, registry, lee->id);
     dlg.Show();
     click_test::Settle();
     wxListBox* box = dlg.Members();
@@ -191,7 +191,7 @@ TEST_F(MovesTest, MoveOutRefusesATakenNameThenAnnouncesTheNewFamily) {
     frame.RefreshFamilies();
     ChooseFamily(frame, "Lee");
     wxTEST_DIALOG(frame.ProcessCommand(ID_MOVE_OUT),
-                  Answer<MoveOutDlg>([](MoveOutDlg* dlg) {
+                  Answer<MoveOutDialog>([](MoveOutDialog* dlg) {
                       EXPECT_EQ(Utf8(dlg->Members()->GetString(0)), "Ann Lee");
                       EXPECT_EQ(Utf8(dlg->NameField()->GetValue()), "Lee");
                       dlg->Members()->SetSelection(0);
@@ -230,7 +230,7 @@ TEST_F(MovesTest, TransferListsOtherFamiliesAndMovesTheSim) {
     frame.RefreshFamilies();
     ChooseFamily(frame, "Lee");
     ChooseSim(frame, "Ann");
-    wxTEST_DIALOG(frame.ProcessCommand(ID_TRANSFER), Answer<TransferDlg>([](TransferDlg* dlg) {
+    wxTEST_DIALOG(frame.ProcessCommand(ID_TRANSFER), Answer<TransferDialog>([](TransferDialog* dlg) {
                       std::vector<std::string> rows;
                       for (unsigned i = 0; i < dlg->List()->GetCount(); ++i) rows.push_back(Utf8(dlg->List()->GetString(i)));
                       std::sort(rows.begin(), rows.end());
@@ -250,14 +250,14 @@ TEST_F(MovesTest, TransferListsOtherFamiliesAndMovesTheSim) {
     ChooseFamily(frame, "Park");
     ChooseSim(frame, "Pat");
     frame.SetModified(false);
-    wxTEST_DIALOG(frame.ProcessCommand(ID_TRANSFER), Answer<TransferDlg>([](TransferDlg* dlg) {
+    wxTEST_DIALOG(frame.ProcessCommand(ID_TRANSFER), Answer<TransferDialog>([](TransferDialog* dlg) {
                       dlg->List()->SetSelection(dlg->List()->FindString("Lee", true));
                       return dlg->Accept() ? wxID_OK : wxID_CANCEL;
                   }));
     EXPECT_NE(registry.families.FindByName("Park"), nullptr);
     ChooseFamily(frame, "Park");
     ChooseSim(frame, "Ann");
-    wxTEST_DIALOG(frame.ProcessCommand(ID_TRANSFER), Answer<TransferDlg>([](TransferDlg* dlg) {
+    wxTEST_DIALOG(frame.ProcessCommand(ID_TRANSFER), Answer<TransferDialog>([](TransferDialog* dlg) {
                       dlg->List()->SetSelection(dlg->List()->FindString("lee", true));
                       return dlg->Accept() ? wxID_OK : wxID_CANCEL;
                   }));
@@ -277,7 +277,7 @@ TEST_F(MovesTest, TransferPicksTheFamilyOrSimOfTheRowClickedInTheSortedList) {
     const int32_t moss = registry.families.FindByName("Moss")->id;
     const int32_t kimBell = registry.FindSimByName("Kim bell")->id;
     {
-        TransferDlg dlg(&frame, registry, "Lee");
+        TransferDialog dlg(&frame, registry, "Lee");
         dlg.Prepare();
         dlg.Show();
         click_test::Settle();
@@ -288,7 +288,7 @@ TEST_F(MovesTest, TransferPicksTheFamilyOrSimOfTheRowClickedInTheSortedList) {
         EXPECT_EQ(dlg.ChosenFamilyId(), moss);
         dlg.Hide();
     }
-    TransferDlg pick(&frame, registry, std::string());
+    TransferDialog pick(&frame, registry, std::string());
     pick.UseSimMode();
     pick.Prepare();
     pick.Show();
@@ -310,7 +310,7 @@ TEST_F(MovesTest, TransferIntoAFamilyWithTheSameFirstNameIsRefused) {
     frame.RefreshFamilies();
     ChooseFamily(frame, "Lee");
     ChooseSim(frame, "Ann");
-    wxTEST_DIALOG(frame.ProcessCommand(ID_TRANSFER), Answer<TransferDlg>([](TransferDlg* dlg) {
+    wxTEST_DIALOG(frame.ProcessCommand(ID_TRANSFER), Answer<TransferDialog>([](TransferDialog* dlg) {
                       EXPECT_FALSE(dlg->Accept());
                       dlg->List()->SetStringSelection("Park");
                       return dlg->Accept() ? wxID_OK : wxID_CANCEL;

@@ -7,9 +7,9 @@
 
 #include <wx/choice.h>
 
-#include "reports/AspirationDlg.h"
-#include "reports/ShowHoodPrptyDlg.h"
-#include "reports/ShowSimGroupsDlg.h"
+#include "reports/AspirationSummaryDialog.h"
+#include "reports/NeighborhoodInfoDialog.h"
+#include "reports/SimGroupsDialog.h"
 #include "reports_support.h"
 #include "support/FrameFixture.h"
 
@@ -42,7 +42,7 @@ TEST_F(ReportsCliTest, GroupsAspirationsInformationAndSearchShowWhatTheToolPrint
 
     for (int group = 0; group < kSimGroupCount; ++group) {
         static const char* const types[] = {"townie", "vampire", "college"};
-        ShowSimGroupsDlg groups(&frame, frame);
+        SimGroupsDialog groups(&frame, frame);
         groups.GroupChoice()->SetSelection(group);
         groups.FillList(static_cast<SimGroup>(group));
         EXPECT_EQ(ReportRows(groups.List()), Cli("groups " + file + " --type " + types[group])) << types[group];
@@ -51,19 +51,19 @@ TEST_F(ReportsCliTest, GroupsAspirationsInformationAndSearchShowWhatTheToolPrint
         EXPECT_EQ(ReportRows(groups.List()), Cli("groups " + file + " --type " + types[group] + " --by age"));
     }
 
-    AspirationDlg aspirations(&frame, frame.Registry());
+    AspirationSummaryDialog aspirations(&frame, frame.Registry());
     EXPECT_EQ(ReportRows(aspirations.Summary()), Cli("aspirations " + file));
     aspirations.ListSims(2);
     EXPECT_FALSE(Entries(aspirations.SimsList()).empty());
     EXPECT_EQ(Entries(aspirations.SimsList()), Cli("aspirations " + file + " --list Family"));
 
-    ShowHoodPrptyDlg info(&frame, frame.Registry());
+    NeighborhoodInfoDialog info(&frame, frame.Registry());
     std::vector<std::string> cliInfo = Cli("info " + file);
     ASSERT_EQ(cliInfo.size(), info.Values().size());
     for (size_t i = 0; i < cliInfo.size(); ++i)
         EXPECT_EQ(cliInfo[i].substr(cliInfo[i].find(": ") + 2), Label(info.Values()[i])) << cliInfo[i];
 
-    SimSearchDlg search(&frame, frame, true);
+    SimSearchDialog search(&frame, frame, true);
     frame.Registry().SortAndIndex();
     const Sim* someone = frame.Registry().SimAt(0);
     ASSERT_NE(someone, nullptr);
@@ -79,12 +79,12 @@ TEST_F(ReportsCliTest, SimCardAndCareerTablesShowWhatTheToolPrints) {
     const Sim* sim = frame.Registry().SimAt(0);
     ASSERT_NE(sim, nullptr);
     const std::vector<std::string> lines = Cli("sim '" + Example() + "' '" + sim->FullName() + "'");
-    ShowSimDlg card(&frame, frame.Registry(), sim->id);
+    SimCardDialog card(&frame, frame.Registry(), sim->id);
     ASSERT_GE(lines.size(), 5u);
     for (size_t i = 0; i < card.Values().size(); ++i)
         EXPECT_EQ(lines[i].substr(lines[i].find('\t') + 1), Label(card.Values()[i])) << lines[i];
     std::vector<std::string> friends;
-    wxTEST_DIALOG(card.ShowFriends(), AnswerList([&](SimListDlg* list) {
+    wxTEST_DIALOG(card.ShowFriends(), AnswerList([&](TextListDialog* list) {
                       friends = Entries(list->List());
                       friends.push_back(Label(list->Total()));
                       return wxID_OK;

@@ -2,9 +2,9 @@
 // from the main window's commands.
 #include <wx/choice.h>
 
-#include "reports/AspirationDlg.h"
-#include "reports/ShowHoodPrptyDlg.h"
-#include "reports/ShowSimGroupsDlg.h"
+#include "reports/AspirationSummaryDialog.h"
+#include "reports/NeighborhoodInfoDialog.h"
+#include "reports/SimGroupsDialog.h"
 #include "click_support.h"
 #include "reports_support.h"
 #include "support/FrameFixture.h"
@@ -13,9 +13,9 @@ namespace {
 
 using namespace lists_test;
 using namespace reports_test;
-using AnswerGroups = Answer<ShowSimGroupsDlg>;
-using AnswerInfo = Answer<ShowHoodPrptyDlg>;
-using AnswerAspirations = Answer<AspirationDlg>;
+using AnswerGroups = Answer<SimGroupsDialog>;
+using AnswerInfo = Answer<NeighborhoodInfoDialog>;
+using AnswerAspirations = Answer<AspirationSummaryDialog>;
 
 void ClickColumn(wxListCtrl* list, int column) {
     wxListEvent event(wxEVT_LIST_COL_CLICK, list->GetId());
@@ -63,7 +63,7 @@ protected:
 TEST_F(GroupsDialogTest, TowniesByNameThenYoungestFirstAlsoAfterSwitchingGroup) {
     NestrelFrame& frame = Build();
     std::vector<std::string> byName, byAge, vampires, columns;
-    wxTEST_DIALOG(frame.ProcessCommand(ID_SIM_GROUPS), AnswerGroups([&](ShowSimGroupsDlg* dlg) {
+    wxTEST_DIALOG(frame.ProcessCommand(ID_SIM_GROUPS), AnswerGroups([&](SimGroupsDialog* dlg) {
                       EXPECT_EQ(Label(dlg), "Sim Groups");
                       EXPECT_EQ(std::string(dlg->GroupChoice()->GetStringSelection().utf8_str()), "Townie");
                       for (int c = 0; c < 2; ++c) {
@@ -90,11 +90,11 @@ TEST_F(GroupsDialogTest, ActivatingARowOpensThatSimsCard) {
     NestrelFrame& frame = Build();
     int32_t shown = -1;
     wxTEST_DIALOG(frame.ProcessCommand(ID_SIM_GROUPS),
-                  AnswerGroups([&](ShowSimGroupsDlg* dlg) {
+                  AnswerGroups([&](SimGroupsDialog* dlg) {
                       Activate(dlg->List(), 0);
                       return wxID_OK;
                   }),
-                  AnswerCard([&](ShowSimDlg* card) {
+                  AnswerCard([&](SimCardDialog* card) {
                       shown = card->SimId();
                       return wxID_OK;
                   }));
@@ -106,7 +106,7 @@ TEST_F(GroupsDialogTest, TheSimClickedStaysSelectedThroughSortsAndRefillsAndIsTh
     NestrelFrame& frame = Build();
     const int32_t teo = frame.Registry().FindSimByName("Teo dale")->id;
     const int32_t zed = frame.Registry().FindSimByName("Zed Hill")->id;
-    ShowSimGroupsDlg dlg(&frame, frame);
+    SimGroupsDialog dlg(&frame, frame);
     dlg.Show();
     click_test::Settle();
     IdListCtrl* list = dlg.List();
@@ -128,7 +128,7 @@ TEST_F(GroupsDialogTest, TheSimClickedStaysSelectedThroughSortsAndRefillsAndIsTh
     ChooseGroup(dlg.GroupChoice(), 0);
     // The last row of the sorted list is Zed's, and a double-click there shows his card.
     int32_t shown = -1;
-    wxTEST_DIALOG(click_test::ClickRow(list, 3, true), AnswerCard([&](ShowSimDlg* card) {
+    wxTEST_DIALOG(click_test::ClickRow(list, 3, true), AnswerCard([&](SimCardDialog* card) {
                       shown = card->SimId();
                       return wxID_OK;
                   }));
@@ -146,13 +146,13 @@ TEST_F(GroupsDialogTest, InformationShowsTheFiguresAndOpensTheAspirations) {
     std::string note;
     std::vector<std::pair<std::string, size_t>> countedAndListed;
     wxTEST_DIALOG(frame.ProcessCommand(ID_FILE_PROPERTIES),
-                  AnswerInfo([&](ShowHoodPrptyDlg* dlg) {
+                  AnswerInfo([&](NeighborhoodInfoDialog* dlg) {
                       EXPECT_EQ(Label(dlg), "Neighborhood Information");
                       for (wxStaticText* v : dlg->Values()) values.push_back(Label(v));
                       dlg->ShowAspirations();
                       return wxID_OK;
                   }),
-                  AnswerAspirations([&](AspirationDlg* dlg) {
+                  AnswerAspirations([&](AspirationSummaryDialog* dlg) {
                       summary = ReportRows(dlg->Summary());
                       Activate(dlg->Summary(), 2);
                       listed = Entries(dlg->SimsList());
@@ -176,7 +176,7 @@ TEST_F(GroupsDialogTest, InformationShowsTheFiguresAndOpensTheAspirations) {
 
     // After New the counts are zeros, not those of the neighborhood that was.
     frame.ResetNeighborhood();
-    AspirationDlg dlg(&frame, frame.Registry());
+    AspirationSummaryDialog dlg(&frame, frame.Registry());
     for (const std::string& row : ReportRows(dlg.Summary())) EXPECT_EQ(row.substr(row.find('\t')), "\t0") << row;
 }
 
@@ -189,7 +189,7 @@ TEST_F(GroupsDialogTest, InformationCountsHomelessFamiliesApartAndNamesTheNeighb
     frame.RefreshFamilies();
     auto shownValues = [&] {
         std::vector<std::string> values;
-        wxTEST_DIALOG(frame.ProcessCommand(ID_FILE_PROPERTIES), AnswerInfo([&](ShowHoodPrptyDlg* dlg) {
+        wxTEST_DIALOG(frame.ProcessCommand(ID_FILE_PROPERTIES), AnswerInfo([&](NeighborhoodInfoDialog* dlg) {
                           for (wxStaticText* v : dlg->Values()) values.push_back(Label(v));
                           return wxID_OK;
                       }));

@@ -35,7 +35,7 @@ protected:
     Sim *ann_ = nullptr, *bigAnn_ = nullptr, *bob_ = nullptr;
 };
 
-void Search(SimSearchDlg* dlg, const char* text) {
+void Search(SimSearchDialog* dlg, const char* text) {
     dlg->NameField()->SetValue(text);
     wxCommandEvent go(wxEVT_BUTTON, 4);
     dlg->GetEventHandler()->ProcessEvent(go);
@@ -44,7 +44,7 @@ void Search(SimSearchDlg* dlg, const char* text) {
 TEST_F(SearchDialogTest, FindsWholeFirstNamesWithoutRegardToCaseInShownOrder) {
     NestrelFrame& frame = Build();
     std::vector<std::string> shown, again, noMatch;
-    wxTEST_DIALOG(frame.ProcessCommand(ID_FIND_SIM), AnswerSearch([&](SimSearchDlg* dlg) {
+    wxTEST_DIALOG(frame.ProcessCommand(ID_FIND_SIM), AnswerSearch([&](SimSearchDialog* dlg) {
                       EXPECT_EQ(Label(dlg), "Search For Sim");
                       EXPECT_NE(dlg->FindWindow(5), nullptr) << "Info... is there";
                       EXPECT_NE(dlg->FindWindow(6), nullptr) << "Family... is there";
@@ -76,13 +76,13 @@ TEST_F(SearchDialogTest, InfoShowsTheCardAndItsFamilyButtonOpensTheFamilyDialog)
     std::vector<std::string> values;
     std::string career, friends;
     wxTEST_DIALOG(frame.ProcessCommand(ID_FIND_SIM),
-                  AnswerSearch([&](SimSearchDlg* dlg) {
+                  AnswerSearch([&](SimSearchDialog* dlg) {
                       Search(dlg, "bob");
                       dlg->Results()->SetSelection(0);
                       dlg->ShowSelectedInfo();
                       return wxID_OK;
                   }),
-                  AnswerCard([&](ShowSimDlg* card) {
+                  AnswerCard([&](SimCardDialog* card) {
                       for (wxStaticText* v : card->Values()) values.push_back(Label(v));
                       career = Label(card->CareerBox());
                       friends = Label(card->FriendsText());
@@ -90,7 +90,7 @@ TEST_F(SearchDialogTest, InfoShowsTheCardAndItsFamilyButtonOpensTheFamilyDialog)
                       card->RequestFamily();
                       return card->GetReturnCode();
                   }),
-                  editing_test::AnswerFamily([&](NewFamilyDlg* dlg) {
+                  editing_test::AnswerFamily([&](FamilyDialog* dlg) {
                       EXPECT_EQ(std::string(dlg->NameField()->GetValue().utf8_str()), "Jones");
                       return wxID_CANCEL;
                   }));
@@ -111,16 +111,16 @@ TEST_F(SearchDialogTest, DisplayRowOpensItsCardAndADanglingFriendShowsAsAnEmptyL
     // The display list shows the two friends that exist; the card is opened from it.
     ASSERT_GT(DisplayCtrl(frame)->GetItemCount(), 0);
     int32_t opened = -1;
-    wxTEST_DIALOG(Activate(DisplayCtrl(frame), 0), AnswerCard([&](ShowSimDlg* card) {
+    wxTEST_DIALOG(Activate(DisplayCtrl(frame), 0), AnswerCard([&](SimCardDialog* card) {
                       opened = card->SimId();
                       return wxID_OK;
                   }));
     EXPECT_EQ(opened, frame.DisplayRowSimId(0));
     EXPECT_NE(opened, -1);
     std::string total, title;
-    ShowSimDlg card(&frame, frame.Registry(), bob_->id);
+    SimCardDialog card(&frame, frame.Registry(), bob_->id);
     std::vector<std::string> bobFriends;
-    wxTEST_DIALOG(card.ShowFriends(), AnswerList([&](SimListDlg* list) {
+    wxTEST_DIALOG(card.ShowFriends(), AnswerList([&](TextListDialog* list) {
                       bobFriends = Entries(list->List());
                       total = Label(list->Total());
                       title = std::string(list->GetTitle().utf8_str());
@@ -134,7 +134,7 @@ TEST_F(SearchDialogTest, DisplayRowOpensItsCardAndADanglingFriendShowsAsAnEmptyL
 
 TEST_F(SearchDialogTest, PickModeHasNoActionButtonsAndHandsBackTheChosenSim) {
     NestrelFrame& frame = Build();
-    SimSearchDlg dlg(&frame, frame, false);
+    SimSearchDialog dlg(&frame, frame, false);
     EXPECT_EQ(dlg.FindWindow(5), nullptr);
     EXPECT_EQ(dlg.FindWindow(6), nullptr);
     Search(&dlg, "ANN");
@@ -143,7 +143,7 @@ TEST_F(SearchDialogTest, PickModeHasNoActionButtonsAndHandsBackTheChosenSim) {
     EXPECT_EQ(dlg.SelectedSimId(), ann_->id);
     // A double-click still opens the card, but the card leads to no family dialog here.
     bool familyEnabled = true;
-    wxTEST_DIALOG(DoubleClickEntry(dlg.Results(), 0), AnswerCard([&](ShowSimDlg* card) {
+    wxTEST_DIALOG(DoubleClickEntry(dlg.Results(), 0), AnswerCard([&](SimCardDialog* card) {
                       familyEnabled = card->FamilyButton()->IsEnabled();
                       card->RequestFamily();
                       return wxID_OK;
@@ -153,14 +153,14 @@ TEST_F(SearchDialogTest, PickModeHasNoActionButtonsAndHandsBackTheChosenSim) {
 
 TEST_F(SearchDialogTest, CardOfASimThatIsGoneOpensNothing) {
     NestrelFrame& frame = Build();
-    ShowSimDlg card(&frame, frame.Registry(), 4242);
+    SimCardDialog card(&frame, frame.Registry(), 4242);
     EXPECT_EQ(card.ShowModal(), 0);  // the safety net fails the test if it opened
 }
 
-TEST_F(SearchDialogTest, SimListShowsItsEntriesUnderTheHeadingWithATotal) {
+TEST_F(SearchDialogTest, TextListShowsItsEntriesUnderTheHeadingWithATotal) {
     NestrelFrame& frame = Build();
-    SimListDlg list(&frame, "Family names", "Names",
-                    std::vector<SimListEntry>{{"Smith", 1}, {"A very long family name that must not be cut", 2}},
+    TextListDialog list(&frame, "Family names", "Names",
+                    std::vector<TextListEntry>{{"Smith", 1}, {"A very long family name that must not be cut", 2}},
                     wxLB_SINGLE | wxLB_HSCROLL);
     EXPECT_EQ(Entries(list.List()), (std::vector<std::string>{"Smith", "A very long family name that must not be cut"}));
     EXPECT_EQ(Label(list.Total()), "Total: 2");
@@ -183,7 +183,7 @@ TEST_F(SearchDialogTest, FamilyNamesListEveryFamilyInNameOrderAndChangeNothing) 
     for (const Family* f : registry.families) before.push_back(f->name);
     std::string title, total;
     std::vector<std::string> names;
-    wxTEST_DIALOG(frame.ProcessCommand(ID_FAMILY_NAMES), AnswerList([&](SimListDlg* list) {
+    wxTEST_DIALOG(frame.ProcessCommand(ID_FAMILY_NAMES), AnswerList([&](TextListDialog* list) {
                       title = std::string(list->GetTitle().utf8_str());
                       names = Entries(list->List());
                       total = Label(list->Total());
@@ -200,11 +200,11 @@ TEST_F(SearchDialogTest, FamilyNamesListEveryFamilyInNameOrderAndChangeNothing) 
 
 TEST_F(SearchDialogTest, TheCardShowsItsHeartOnlyBesideAMatch) {
     NestrelFrame& frame = Build();
-    ShowSimDlg single(&frame, frame.Registry(), ann_->id);
+    SimCardDialog single(&frame, frame.Registry(), ann_->id);
     ASSERT_NE(single.Heart(), nullptr) << "the heart picture is shipped";
     EXPECT_EQ(Label(single.Values()[4]), "None");
     EXPECT_FALSE(single.Heart()->IsShown());
-    ShowSimDlg married(&frame, frame.Registry(), bob_->id);
+    SimCardDialog married(&frame, frame.Registry(), bob_->id);
     ASSERT_NE(married.Heart(), nullptr);
     EXPECT_EQ(Label(married.Values()[4]), "ANN Jones");
     EXPECT_TRUE(married.Heart()->IsShown());

@@ -9,16 +9,16 @@
 
 #include "editing_support.h"
 #include "lists_support.h"
-#include "reports/ShowSimDlg.h"
-#include "reports/SimListDlg.h"
-#include "reports/SimSearchDlg.h"
+#include "reports/SimCardDialog.h"
+#include "reports/TextListDialog.h"
+#include "reports/SimSearchDialog.h"
 
 namespace reports_test {
 
 using editing_test::Answer;
-using AnswerSearch = Answer<SimSearchDlg>;
-using AnswerCard = Answer<ShowSimDlg>;
-using AnswerList = Answer<SimListDlg>;
+using AnswerSearch = Answer<SimSearchDialog>;
+using AnswerCard = Answer<SimCardDialog>;
+using AnswerList = Answer<TextListDialog>;
 
 /// The entries of a list box, or of a list that looks like one.
 template <typename Box>

@@ -5,11 +5,12 @@
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 
-#include "chemistry/CompareChemDlg.h"
+#include "chemistry/ChemistryComparisonDialog.h"
 #include "chemistry_support.h"
-#include "editing/EnterFriendsDlg.h"
-#include "editing/MakeMatchDlg.h"
-#include "moves/MoveOutDlg.h"
+#include "editing/ChemistryPickerDialog.h"
+#include "editing/FriendPickerDialog.h"
+#include "editing/MakeMatchDialog.h"
+#include "moves/MoveOutDialog.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(TextFitTest, CrushOrLoveFitsTheComparisonAndTheChemistryPicker) {
     NestrelFrame& frame = Build();
     SimRegistry& registry = frame.Registry();
     ann->AddChemistry(registry, bob->id, kChemistryCrush, true);
-    CompareChemDlg compare(&frame, registry, ann->id, bob->id);
+    ChemistryComparisonDialog compare(&frame, registry, ann->id, bob->id);
     ShowNow(compare);
     wxListCtrl* list = compare.List(0);
     ASSERT_EQ(list->GetItemCount(), 1);
@@ -45,7 +46,7 @@ TEST_F(TextFitTest, CrushOrLoveFitsTheComparisonAndTheChemistryPicker) {
     EXPECT_GE(list->GetClientSize().x, list->GetColumnWidth(0) + list->GetColumnWidth(1));
     compare.Hide();
 
-    EnterChemistryDlg picker(&frame, registry, ChemistryOf(*ann), ann);
+    ChemistryPickerDialog picker(&frame, registry, ChemistryOf(*ann), ann);
     ShowNow(picker);
     wxListBox* chosen = picker.SelectedColumn();
     ASSERT_EQ(chosen->GetCount(), 1u);
@@ -58,7 +59,7 @@ TEST_F(TextFitTest, MakeMatchShowsTheWholeStatusAndEveryCandidateName) {
     NestrelFrame& frame = Build();
     SimRegistry& registry = frame.Registry();
     Teen(registry, jones, "Maximiliano-Bartholomew", true);
-    MakeMatchDlg dlg(&frame, registry, kStatusCommitted, -1, ann, kLifeStageTeen);
+    MakeMatchDialog dlg(&frame, registry, kStatusCommitted, -1, ann, kLifeStageTeen);
     ShowNow(dlg);
     wxComboBox* status = dlg.StatusCombo();
     EXPECT_EQ(status->GetStringSelection(), "Committed");
@@ -82,7 +83,7 @@ TEST_F(TextFitTest, MoveOutShowsEveryMemberOfASevenSimFamily) {
     SimRegistry& registry = frame.Registry();
     for (const char* first : {"Dee", "Eve", "Fay", "Gil"}) Teen(registry, smith, first, false);
     ASSERT_EQ(smith->members.Count(), 7u);
-    MoveOutDlg dlg(&frame, registry, smith->id);
+    MoveOutDialog dlg(&frame, registry, smith->id);
     ShowNow(dlg);
     EXPECT_EQ(dlg.Members()->GetCount(), 7u);
     EXPECT_GE(dlg.Members()->GetCountPerPage(), 7);

@@ -10,7 +10,7 @@
 #include "base/FileIO.h"
 #include "base/IdCounters.h"
 #include "base/Prompter.h"
-#include "careers/NestrelCareerInfo.h"
+#include "careers/CareerTable.h"
 #include "model/SimRegistry.h"
 #include "model/Vocabulary.h"
 #include "storage/CareerFile.h"
@@ -59,7 +59,7 @@ std::string Syllables(Rng& rng, const char* const (&table)[N], int low, int high
 
 class Generator {
 public:
-    Generator(SimRegistry& reg, const NestrelCareerInfo* careers, const GeneratorOptions& options)
+    Generator(SimRegistry& reg, const CareerTable* careers, const GeneratorOptions& options)
         : reg_(reg), careers_(careers), options_(options), rng_(options.seed) {
         if (careers_)
             for (const CareerDefinition* def : careers_->careers)
@@ -86,7 +86,7 @@ private:
     void MakeFriendsAndChemistry();
 
     SimRegistry& reg_;
-    const NestrelCareerInfo* careers_;
+    const CareerTable* careers_;
     GeneratorOptions options_;
     Rng rng_;
     std::vector<int32_t> careerCodes_;
@@ -260,7 +260,7 @@ void Generator::Run() {
 
 }  // namespace
 
-void GenerateNeighborhood(SimRegistry& registry, const NestrelCareerInfo* careers, const GeneratorOptions& options) {
+void GenerateNeighborhood(SimRegistry& registry, const CareerTable* careers, const GeneratorOptions& options) {
     Generator(registry, careers, options).Run();
 }
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-class NestrelCareerInfo;
+class CareerTable;
 class SimRegistry;
 
 /// What a synthetic neighborhood looks like. The same options and seed always
@@ -28,7 +28,7 @@ struct GeneratorOptions {
 /// partners, parents over several generations (Sims of the neighborhood and
 /// typed-in names), friends, chemistry and homeless families, through the
 /// model's own operations. Careers are taken from `careers` when it has any.
-void GenerateNeighborhood(SimRegistry& registry, const NestrelCareerInfo* careers,
+void GenerateNeighborhood(SimRegistry& registry, const CareerTable* careers,
                           const GeneratorOptions& options);
 
 /// The generated neighborhood as the program writes it, with `careerVersion`

@@ -6,12 +6,12 @@
 
 #include "ShotRegistry.h"
 #include "app/NestrelFrame.h"
-#include "chemistry/ChemMatchConfirmDlg.h"
-#include "chemistry/ChemMatchDlg.h"
-#include "chemistry/ChemMatching.h"
-#include "chemistry/CompareChemDlg.h"
-#include "chemistry/NeighborhoodMatchDlg.h"
-#include "chemistry/ShowChemDlg.h"
+#include "chemistry/ChemistryMatchConfirmDialog.h"
+#include "chemistry/ChemistryMatchingDialog.h"
+#include "chemistry/ChemistryMatching.h"
+#include "chemistry/ChemistryComparisonDialog.h"
+#include "chemistry/MatchmakerDialog.h"
+#include "chemistry/ChemistrySummaryDialog.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ MatchResult FirstProposal(NestrelFrame& frame) {
 }
 
 ShotRegistration summaryShot("chemistry-summary", [](ShotContext& shot) -> wxWindow* {
-    auto* dlg = new ShowChemDlg(&shot.frame, shot.frame.Registry(), wxSize(300, 300));
+    auto* dlg = new ChemistrySummaryDialog(&shot.frame, shot.frame.Registry(), wxSize(300, 300));
     if (dlg->SimList()->GetCount() > 0) {
         dlg->SimList()->SetSelection(0);
         dlg->ShowSimChemistry();
@@ -32,7 +32,7 @@ ShotRegistration summaryShot("chemistry-summary", [](ShotContext& shot) -> wxWin
 });
 
 ShotRegistration matchingShot("chemistry-matching", [](ShotContext& shot) -> wxWindow* {
-    auto* dlg = new ChemMatchDlg(&shot.frame, shot.frame.Registry(), wxSize(500, 400));
+    auto* dlg = new ChemistryMatchingDialog(&shot.frame, shot.frame.Registry(), wxSize(500, 400));
     dlg->GenerateResults();
     if (dlg->ResultList()->GetItemCount() > 0)
         dlg->ResultList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
@@ -41,19 +41,19 @@ ShotRegistration matchingShot("chemistry-matching", [](ShotContext& shot) -> wxW
 
 ShotRegistration confirmShot("chemistry-confirm", [](ShotContext& shot) -> wxWindow* {
     const MatchResult proposal = FirstProposal(shot.frame);
-    return new ChemMatchConfirmDlg(&shot.frame, shot.frame.Registry(), proposal.simId, proposal.partnerId);
+    return new ChemistryMatchConfirmDialog(&shot.frame, shot.frame.Registry(), proposal.simId, proposal.partnerId);
 });
 
 ShotRegistration compareShot("chemistry-comparison", [](ShotContext& shot) -> wxWindow* {
     const MatchResult proposal = FirstProposal(shot.frame);
-    return new CompareChemDlg(&shot.frame, shot.frame.Registry(), proposal.simId, proposal.partnerId);
+    return new ChemistryComparisonDialog(&shot.frame, shot.frame.Registry(), proposal.simId, proposal.partnerId);
 });
 
 ShotRegistration matchmakerShot("matchmaker", [](ShotContext& shot) -> wxWindow* {
     // A copy of the options, so the picture leaves the program's own alone.
     static MatchmakerSettings settings;
     settings = shot.frame.MatchSettings();
-    return new NeighborhoodMatchDlg(&shot.frame, shot.frame.Registry(), &settings, wxSize(300, 300));
+    return new MatchmakerDialog(&shot.frame, shot.frame.Registry(), &settings, wxSize(300, 300));
 });
 
 }  // namespace

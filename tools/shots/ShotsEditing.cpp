@@ -4,12 +4,13 @@
 
 #include "ShotRegistry.h"
 #include "app/NestrelFrame.h"
-#include "editing/AdvancedPropDlg.h"
+#include "editing/SimStatusDialog.h"
 #include "editing/EditSimDialog.h"
 #include "editing/EditSimListBook.h"
-#include "editing/EnterFriendsDlg.h"
-#include "editing/MakeMatchDlg.h"
-#include "editing/NewFamilyDlg.h"
+#include "editing/ChemistryPickerDialog.h"
+#include "editing/FriendPickerDialog.h"
+#include "editing/MakeMatchDialog.h"
+#include "editing/FamilyDialog.h"
 #include "model/Family.h"
 #include "model/Sim.h"
 
@@ -35,7 +36,7 @@ wxWindow* SimDialogOnPage(ShotContext& shot, int page) {
 ShotRegistration familyShot("family-dialog", [](ShotContext& shot) -> wxWindow* {
     Family* family = FirstFamily(shot.frame);
     if (!family) return nullptr;
-    return new NewFamilyDlg(&shot.frame, shot.frame.Registry(), &shot.frame.CareerInfo().careers, *family);
+    return new FamilyDialog(&shot.frame, shot.frame.Registry(), &shot.frame.CareerInfo().careers, *family);
 });
 
 ShotRegistration basicShot("edit-sim-basic", [](ShotContext& shot) { return SimDialogOnPage(shot, 0); });
@@ -44,7 +45,7 @@ ShotRegistration careerShot("edit-sim-career", [](ShotContext& shot) { return Si
 // The status flags of a Sim of the picture only; the dialog writes them on "Ok" alone.
 bool townie = true, vampire = false, atCollege = false;
 ShotRegistration statusShot("sim-status", [](ShotContext& shot) -> wxWindow* {
-    return new AdvancedPropDlg(&shot.frame, townie, vampire, atCollege);
+    return new SimStatusDialog(&shot.frame, townie, vampire, atCollege);
 });
 }  // namespace
 
@@ -55,18 +56,18 @@ ShotRegistration loveShot("edit-sim-love", [](ShotContext& shot) { return SimDia
 ShotRegistration friendPickerShot("friend-picker", [](ShotContext& shot) -> wxWindow* {
     Sim* sim = FirstSim(shot.frame);
     if (!sim) return nullptr;
-    return new EnterFriendsDlg(&shot.frame, shot.frame.Registry(), sim->friendIds, sim);
+    return new FriendPickerDialog(&shot.frame, shot.frame.Registry(), sim->friendIds, sim);
 });
 
 ShotRegistration chemistryPickerShot("chemistry-picker", [](ShotContext& shot) -> wxWindow* {
     Sim* sim = FirstSim(shot.frame);
     if (!sim) return nullptr;
-    return new EnterChemistryDlg(&shot.frame, shot.frame.Registry(), ChemistryOf(*sim), sim);
+    return new ChemistryPickerDialog(&shot.frame, shot.frame.Registry(), ChemistryOf(*sim), sim);
 });
 
 ShotRegistration makeMatchShot("make-match", [](ShotContext& shot) -> wxWindow* {
     Sim* sim = FirstSim(shot.frame);
     if (!sim) return nullptr;
-    return new MakeMatchDlg(&shot.frame, shot.frame.Registry(), sim->status, sim->partnerId, sim, sim->LifeStage());
+    return new MakeMatchDialog(&shot.frame, shot.frame.Registry(), sim->status, sim->partnerId, sim, sim->LifeStage());
 });
 }  // namespace

@@ -4,7 +4,7 @@
 #include "ShotRegistry.h"
 #include "app/CommandIds.h"
 #include "app/NestrelFrame.h"
-#include "social/LikesChartDlg.h"
+#include "social/SignChartDialog.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ ShotRegistration mainWindow("main-window", [](ShotContext& c) -> wxWindow* {
     return &c.frame;
 });
 
-ShotRegistration likesChart("likes-chart", [](ShotContext& c) -> wxWindow* { return new LikesChartDlg(&c.frame); });
+ShotRegistration likesChart("likes-chart", [](ShotContext& c) -> wxWindow* { return new SignChartDialog(&c.frame); });
 
 }  // namespace
 

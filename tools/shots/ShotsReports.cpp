@@ -8,13 +8,13 @@
 #include "app/NestrelFrame.h"
 #include "model/Family.h"
 #include "model/Sim.h"
-#include "reports/AspirationDlg.h"
-#include "reports/ShowHoodPrptyDlg.h"
-#include "reports/ShowSimDlg.h"
-#include "reports/ShowSimGroupsDlg.h"
+#include "reports/AspirationSummaryDialog.h"
+#include "reports/NeighborhoodInfoDialog.h"
+#include "reports/SimCardDialog.h"
+#include "reports/SimGroupsDialog.h"
 #include "reports/SimCard.h"
-#include "reports/SimListDlg.h"
-#include "reports/SimSearchDlg.h"
+#include "reports/TextListDialog.h"
+#include "reports/SimSearchDialog.h"
 
 namespace {
 
@@ -28,18 +28,18 @@ Sim* SimWithFriends(NestrelFrame& frame) {
 
 ShotRegistration cardShot("sim-information", [](ShotContext& shot) -> wxWindow* {
     Sim* sim = SimWithFriends(shot.frame);
-    return sim ? new ShowSimDlg(&shot.frame, shot.frame.Registry(), sim->id) : nullptr;
+    return sim ? new SimCardDialog(&shot.frame, shot.frame.Registry(), sim->id) : nullptr;
 });
 
 ShotRegistration friendsShot("sim-friends", [](ShotContext& shot) -> wxWindow* {
     Sim* sim = SimWithFriends(shot.frame);
     if (!sim) return nullptr;
-    return new SimListDlg(&shot.frame, _("Sim Friends"), wxString::FromUTF8(SimFriendsHeading(*sim)),
+    return new TextListDialog(&shot.frame, _("Sim Friends"), wxString::FromUTF8(SimFriendsHeading(*sim)),
                           SimFriendNames(shot.frame.Registry(), *sim), wxLB_SINGLE | wxLB_HSCROLL);
 });
 
 ShotRegistration searchShot("sim-search", [](ShotContext& shot) -> wxWindow* {
-    auto* dlg = new SimSearchDlg(&shot.frame, shot.frame, true);
+    auto* dlg = new SimSearchDialog(&shot.frame, shot.frame, true);
     Sim* sim = SimWithFriends(shot.frame);
     if (sim) {
         dlg->NameField()->SetValue(wxString::FromUTF8(sim->firstName));
@@ -50,15 +50,15 @@ ShotRegistration searchShot("sim-search", [](ShotContext& shot) -> wxWindow* {
 });
 
 ShotRegistration groupsShot("sim-groups", [](ShotContext& shot) -> wxWindow* {
-    return new ShowSimGroupsDlg(&shot.frame, shot.frame);
+    return new SimGroupsDialog(&shot.frame, shot.frame);
 });
 
 ShotRegistration infoShot("neighborhood-information", [](ShotContext& shot) -> wxWindow* {
-    return new ShowHoodPrptyDlg(&shot.frame, shot.frame.Registry());
+    return new NeighborhoodInfoDialog(&shot.frame, shot.frame.Registry());
 });
 
 ShotRegistration aspirationsShot("aspirations", [](ShotContext& shot) -> wxWindow* {
-    auto* dlg = new AspirationDlg(&shot.frame, shot.frame.Registry());
+    auto* dlg = new AspirationSummaryDialog(&shot.frame, shot.frame.Registry());
     dlg->Summary()->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     dlg->ListSims(2);
     return dlg;

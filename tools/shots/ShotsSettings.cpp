@@ -4,14 +4,14 @@
 
 #include "ShotRegistry.h"
 #include "app/NestrelFrame.h"
-#include "availability/AvailableDlg.h"
-#include "names/NameGenDlg.h"
-#include "settings/FilterSettingsDlg.h"
-#include "settings/SettingsDlg.h"
-#include "update/AboutDlg.h"
-#include "update/UpdateAvailDlg.h"
+#include "availability/AvailableSimsDialog.h"
+#include "names/NameGeneratorDialog.h"
+#include "settings/FilterSettingsDialog.h"
+#include "settings/SettingsDialog.h"
+#include "update/AboutDialog.h"
+#include "update/UpdateAvailableDialog.h"
 #include "update/UpdateCheck.h"
-#include "update/UpdateProgressDlg.h"
+#include "update/UpdateProgressDialog.h"
 #include "update/VersionManager.h"
 
 namespace {
@@ -19,19 +19,19 @@ namespace {
 constexpr int kOnePm = 13;
 
 ShotRegistration availableShot("available-list", [](ShotContext& shot) -> wxWindow* {
-    auto* dlg = new AvailableDlg(&shot.frame, shot.frame.Registry(), shot.frame.Settings(), kOnePm, kOnePm);
+    auto* dlg = new AvailableSimsDialog(&shot.frame, shot.frame.Registry(), shot.frame.Settings(), kOnePm, kOnePm);
     dlg->Prepare();
     return dlg;
 });
 
 ShotRegistration orderShot("filter-options", [](ShotContext& shot) -> wxWindow* {
-    auto* dlg = new FilterSettingsDlg(&shot.frame, shot.frame.Settings(), true);
+    auto* dlg = new FilterSettingsDialog(&shot.frame, shot.frame.Settings(), true);
     dlg->SelectStoredKeys();
     return dlg;
 });
 
 wxWindow* SettingsOnPage(ShotContext& shot, int page) {
-    auto* dlg = new SettingsDlg(&shot.frame, shot.frame.Settings());
+    auto* dlg = new SettingsDialog(&shot.frame, shot.frame.Settings());
     dlg->Book()->SetSelection(page);
     return dlg;
 }
@@ -40,7 +40,7 @@ ShotRegistration colorsShot("settings-colors", [](ShotContext& shot) { return Se
 ShotRegistration featuresShot("settings-features", [](ShotContext& shot) { return SettingsOnPage(shot, 2); });
 
 ShotRegistration namesShot("name-generator", [](ShotContext& shot) -> wxWindow* {
-    auto* dlg = new NameGenDlg(&shot.frame, shot.frame.Names());
+    auto* dlg = new NameGeneratorDialog(&shot.frame, shot.frame.Names());
     dlg->GenerateNames();
     return dlg;
 });
@@ -48,7 +48,7 @@ ShotRegistration namesShot("name-generator", [](ShotContext& shot) -> wxWindow* 
 const std::string ProductPage() { return std::string("http://") + kDefaultUpdateHost + kProductPagePath; }
 
 ShotRegistration aboutShot("about", [](ShotContext& shot) -> wxWindow* {
-    auto* dlg = new AboutDlg(&shot.frame, "Nestrel", ProductPage(), ProductPage());
+    auto* dlg = new AboutDialog(&shot.frame, "Nestrel", ProductPage(), ProductPage());
     dlg->SetYear("2008");
     dlg->SetVersion(shot.frame.Versions()->Version());
     dlg->FillTexts();
@@ -56,11 +56,11 @@ ShotRegistration aboutShot("about", [](ShotContext& shot) -> wxWindow* {
 });
 
 ShotRegistration updateShot("update-available", [](ShotContext& shot) -> wxWindow* {
-    return new UpdateAvailDlg(&shot.frame, "3.5", shot.frame.Versions()->Version(), ProductPage(), ProductPage());
+    return new UpdateAvailableDialog(&shot.frame, "3.5", shot.frame.Versions()->Version(), ProductPage(), ProductPage());
 });
 
 ShotRegistration updateProgressShot("update-progress", [](ShotContext& shot) -> wxWindow* {
-    return new UpdateProgressDlg(&shot.frame, [] {});
+    return new UpdateProgressDialog(&shot.frame, [] {});
 });
 
 }  // namespace

@@ -2,14 +2,14 @@
 // neighborhood.
 #include "ShotRegistry.h"
 #include "app/NestrelFrame.h"
-#include "familytree/EnterFamilyTreeDlg.h"
-#include "familytree/FTFrame.h"
+#include "familytree/TreeSetupDialog.h"
+#include "familytree/FamilyTreeWindow.h"
 #include "model/Family.h"
 #include "model/Sim.h"
 #include "model/SimRegistry.h"
-#include "moves/HomelessDlg.h"
-#include "moves/MoveOutDlg.h"
-#include "moves/TransferDlg.h"
+#include "moves/HomelessFamiliesDialog.h"
+#include "moves/MoveOutDialog.h"
+#include "moves/TransferDialog.h"
 
 namespace {
 Family* FamilyWithMembers(NestrelFrame& frame, int skip = 0) {
@@ -22,24 +22,24 @@ ShotRegistration homelessShot("homeless-families", [](ShotContext& shot) -> wxWi
     // Two families out of their homes for the picture; the neighborhood is not saved.
     for (int i : {1, 2})
         if (Family* family = FamilyWithMembers(shot.frame, i)) shot.frame.Registry().SetHomeless(family, true);
-    return new HomelessDlg(&shot.frame, shot.frame.Registry(), {});
+    return new HomelessFamiliesDialog(&shot.frame, shot.frame.Registry(), {});
 });
 
 ShotRegistration moveOutShot("move-out", [](ShotContext& shot) -> wxWindow* {
     Family* family = FamilyWithMembers(shot.frame);
     if (!family) return nullptr;
-    return new MoveOutDlg(&shot.frame, shot.frame.Registry(), family->id);
+    return new MoveOutDialog(&shot.frame, shot.frame.Registry(), family->id);
 });
 
 ShotRegistration transferShot("transfer-sim", [](ShotContext& shot) -> wxWindow* {
     Family* family = FamilyWithMembers(shot.frame);
-    auto* dlg = new TransferDlg(&shot.frame, shot.frame.Registry(), family ? family->name : std::string());
+    auto* dlg = new TransferDialog(&shot.frame, shot.frame.Registry(), family ? family->name : std::string());
     dlg->Prepare();
     return dlg;
 });
 
 ShotRegistration pickShot("pick-a-sim", [](ShotContext& shot) -> wxWindow* {
-    auto* dlg = new TransferDlg(&shot.frame, shot.frame.Registry(), std::string());
+    auto* dlg = new TransferDialog(&shot.frame, shot.frame.Registry(), std::string());
     dlg->SetTitle(_("Pick A Sim"));
     dlg->SetPrompt(_("Pick a sim to start with:"));
     dlg->UseSimMode();
@@ -48,14 +48,14 @@ ShotRegistration pickShot("pick-a-sim", [](ShotContext& shot) -> wxWindow* {
 });
 
 ShotRegistration treeShot("family-tree", [](ShotContext& shot) -> wxWindow* {
-    auto* tree = new FTFrame(&shot.frame, shot.frame.Registry());
+    auto* tree = new FamilyTreeWindow(&shot.frame, shot.frame.Registry());
     tree->Show();
     tree->ShowDeepest();
     return tree;
 });
 
 ShotRegistration sidewaysShot("family-tree-sideways", [](ShotContext& shot) -> wxWindow* {
-    auto* tree = new FTFrame(&shot.frame, shot.frame.Registry());
+    auto* tree = new FamilyTreeWindow(&shot.frame, shot.frame.Registry());
     tree->Show();
     tree->ShowDeepest();
     tree->SetOrientation(ChartOrientation::Sideways);
@@ -63,7 +63,7 @@ ShotRegistration sidewaysShot("family-tree-sideways", [](ShotContext& shot) -> w
 });
 
 ShotRegistration descendantsShot("family-tree-descendants", [](ShotContext& shot) -> wxWindow* {
-    auto* tree = new FTFrame(&shot.frame, shot.frame.Registry());
+    auto* tree = new FamilyTreeWindow(&shot.frame, shot.frame.Registry());
     tree->Show();
     // The Sim with the most descendants: one of the oldest generation of the biggest family.
     tree->ShowDeepest();
@@ -83,6 +83,6 @@ ShotRegistration descendantsShot("family-tree-descendants", [](ShotContext& shot
 
 ShotRegistration setupShot("tree-setup", [](ShotContext& shot) -> wxWindow* {
     shot.frame.Registry().SortAndIndex();
-    return new EnterFamilyTreeDlg(&shot.frame, shot.frame.Registry());
+    return new TreeSetupDialog(&shot.frame, shot.frame.Registry());
 });
 }  // namespace

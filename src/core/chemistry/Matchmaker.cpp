@@ -4,7 +4,7 @@
 
 #include "base/Text.h"
 #include "base/Utf8Text.h"
-#include "chemistry/ChemMatching.h"
+#include "chemistry/ChemistryMatching.h"
 #include "model/Family.h"
 #include "model/Sim.h"
 #include "model/SimRegistry.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "chemistry/ChemSummary.h"
+#include "chemistry/ChemistrySummary.h"
 #include "social/MatchmakerSettings.h"
 
 class Sim;

@@ -5,7 +5,7 @@
 #include "base/Translate.h"
 #include "careers/CareerList.h"
 #include "careers/CareerText.h"
-#include "careers/NestrelCareerInfo.h"
+#include "careers/CareerTable.h"
 #include "careers/SimCareerData.h"
 #include "model/Vocabulary.h"
 

@@ -8,7 +8,7 @@
 #include "model/Sim.h"
 
 namespace {
-bool SameChemistry(const MatchList& a, const MatchList& b) {
+bool SameChemistry(const ChemistryEntryList& a, const ChemistryEntryList& b) {
     if (a.Count() != b.Count()) return false;
     auto j = b.begin();
     for (auto i = a.begin(); i != a.end(); ++i, ++j)

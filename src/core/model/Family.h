@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/MyList.h"
+#include "model/SimList.h"
 
 class Family;
 class Sim;
@@ -44,7 +44,7 @@ public:
     static void operator delete(void* family, size_t size);
 
     std::string name;
-    MyList members{MyList::Ownership::Refers};
+    SimList members{SimList::Ownership::Refers};
     std::vector<int32_t> friendIds;
     std::vector<int32_t> friendCounts;
     bool homeless = false;

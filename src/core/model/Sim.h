@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "careers/SimCareerData.h"
-#include "model/MatchList.h"
+#include "model/ChemistryEntryList.h"
 #include "model/ParentRef.h"
 
 class Family;
-class MyList;
+class SimList;
 class SimRegistry;
 
 /// One person of the neighborhood. Sims refer to one another only by id,
@@ -60,7 +60,7 @@ public:
     std::string firstName;
     std::string lastName;
     std::vector<int32_t> friendIds;
-    MatchList chemistry;
+    ChemistryEntryList chemistry;
     std::string signName;
     bool momLinkPending = false;
     bool dadLinkPending = false;
@@ -140,8 +140,8 @@ private:
     // Where the list that owns this Sim keeps it, so that the all-Sims list
     // finds a Sim's place without an index of its own: a Sim has at most one
     // owner. Kept at the end, away from what walks read.
-    friend class MyList;
-    const MyList* ownerList_ = nullptr;
+    friend class SimList;
+    const SimList* ownerList_ = nullptr;
     size_t ownerPos_ = 0;
 };
 

@@ -11,7 +11,7 @@
 #include "model/ChangeJournal.h"
 #include "model/Family.h"
 #include "model/FamilyList.h"
-#include "model/MyList.h"
+#include "model/SimList.h"
 #include "model/Sim.h"
 #include "model/Vocabulary.h"
 
@@ -64,7 +64,7 @@ public:
     /// The neighborhood file name last loaded (or configured at start-up).
     std::string name;
     FamilyList families;
-    MyList allSims{MyList::Ownership::Owns};
+    SimList allSims{SimList::Ownership::Owns};
     /// Snapshots rebuilt by SortAndIndex / BuildAspirationGroups.
     std::vector<Family*> familyIndex;
     std::vector<Sim*> simIndex;

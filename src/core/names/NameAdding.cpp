@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/Text.h"
-#include "names/WordFileNames.h"
+#include "names/NamesFile.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ std::string_view TrimmedBlanks(std::string_view text) {
     return text;
 }
 
-const std::vector<std::string>& ListOf(const WordFileNames& names, NameListKind kind) {
+const std::vector<std::string>& ListOf(const NamesFile& names, NameListKind kind) {
     switch (kind) {
         case NameListKind::Male: return names.maleNames;
         case NameListKind::Female: return names.femaleNames;
@@ -87,7 +87,7 @@ std::string CapitalisedFirst(std::string_view text) {
     return Encode(UpperOf(c)) + std::string(text.substr(length));
 }
 
-NameAddResult AddTypedName(WordFileNames& names, NameListKind kind, std::string_view typed) {
+NameAddResult AddTypedName(NamesFile& names, NameListKind kind, std::string_view typed) {
     const std::string_view trimmed = TrimmedBlanks(typed);
     if (trimmed.empty()) return NameAddResult::Empty;
     const std::string name = CapitalisedFirst(trimmed);

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-class WordFileNames;
+class NamesFile;
 
 /// The text with its first character in upper case, the rest as typed. UTF-8
 /// aware: "émile" gives "Émile"; Latin, Greek and Cyrillic letters are raised,
@@ -21,4 +21,4 @@ enum class NameAddResult {
 
 /// Adds a typed name to one list of the names file: blanks around it dropped,
 /// its first letter raised.
-NameAddResult AddTypedName(WordFileNames& names, NameListKind kind, std::string_view typed);
+NameAddResult AddTypedName(NamesFile& names, NameListKind kind, std::string_view typed);

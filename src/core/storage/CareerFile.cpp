@@ -9,7 +9,7 @@
 #include "base/Translate.h"
 #include "careers/CareerList.h"
 #include "careers/CareerText.h"
-#include "careers/NestrelCareerInfo.h"
+#include "careers/CareerTable.h"
 #include "careers/SimCareerData.h"
 #include "model/Vocabulary.h"
 #include "storage/GroupFile.h"
@@ -117,7 +117,7 @@ void SetStoredFields(SimCareerData& career, int32_t lifeStage, int32_t careerCod
 }  // namespace
 
 void CareerFromStoredValues(SimCareerData& career, int32_t lifeStage, int32_t careerCode, int16_t level,
-                            bool renumber, const NestrelCareerInfo* info) {
+                            bool renumber, const CareerTable* info) {
     SetStoredFields(career, lifeStage, careerCode, level, renumber);
     if (info && !info->careers.IsEmpty())
         info->FindCareer(career);  // attaches the definition and rebuilds the text
@@ -135,7 +135,7 @@ const std::string& CareerTextCache::Text(const CareerDefinition* definition, int
 }
 
 void CareerFromStoredValues(SimCareerData& career, int32_t lifeStage, int32_t careerCode, int16_t level,
-                            bool renumber, const NestrelCareerInfo* info, CareerTextCache& cache) {
+                            bool renumber, const CareerTable* info, CareerTextCache& cache) {
     // The text, which depends on nothing but these fields, is set once at
     // the end.
     SetStoredFields(career, lifeStage, careerCode, level, renumber);

@@ -7,7 +7,7 @@
 class CareerDefinition;
 class CareerList;
 class GroupFile;
-class NestrelCareerInfo;
+class CareerTable;
 class Prompter;
 class SimCareerData;
 
@@ -40,7 +40,7 @@ bool CheckCareerVersion(const std::string& fileCareerVersion, const std::string&
 /// renumbers the legacy career code when asked, sends an unemployed Teen to
 /// School and attaches the career's definition from the table (when given).
 void CareerFromStoredValues(SimCareerData& career, int32_t lifeStage, int32_t careerCode,
-                            int16_t level, bool renumber, const NestrelCareerInfo* info);
+                            int16_t level, bool renumber, const CareerTable* info);
 
 /// Career texts already built during one read of a file, by the fields they
 /// are built from. Sims share a few hundred combinations, and building a text
@@ -57,4 +57,4 @@ private:
 
 /// CareerFromStoredValues with the text taken from the cache.
 void CareerFromStoredValues(SimCareerData& career, int32_t lifeStage, int32_t careerCode, int16_t level,
-                            bool renumber, const NestrelCareerInfo* info, CareerTextCache& cache);
+                            bool renumber, const CareerTable* info, CareerTextCache& cache);

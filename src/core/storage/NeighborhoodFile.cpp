@@ -4,7 +4,7 @@
 
 FamilyList* NeighborhoodFile::Families() const { return registry_ ? &registry_->families : nullptr; }
 
-MyList* NeighborhoodFile::AllSims() const { return registry_ ? &registry_->allSims : nullptr; }
+SimList* NeighborhoodFile::AllSims() const { return registry_ ? &registry_->allSims : nullptr; }
 
 std::string NeighborhoodFile::ResolvePath(const std::string& name) const {
     std::string path = name.empty() ? std::string("DefaultSims") : name;

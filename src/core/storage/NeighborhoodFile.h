@@ -10,8 +10,8 @@
 #include "storage/GroupParser.h"
 
 class FamilyList;
-class MyList;
-class NestrelCareerInfo;
+class SimList;
+class CareerTable;
 class Prompter;
 class SimRegistry;
 
@@ -32,7 +32,7 @@ public:
     /// all-Sims list); not owned.
     void SetRegistry(SimRegistry* registry) { registry_ = registry; }
     /// Career lookups while reading; not owned. May stay unset.
-    void SetCareerInfo(const NestrelCareerInfo* info) { careerInfo_ = info; }
+    void SetCareerInfo(const CareerTable* info) { careerInfo_ = info; }
     /// Who is told about lost partner names and asked about renumbering;
     /// not owned. Unset means nobody is asked (answers are No).
     void SetPrompter(Prompter* prompter) { prompter_ = prompter; }
@@ -47,7 +47,7 @@ public:
     const std::string& InstallDir() const { return installDir_; }
 
     FamilyList* Families() const;
-    MyList* AllSims() const;
+    SimList* AllSims() const;
 
     /// The path a file name stands for: empty means "DefaultSims"; a name that
     /// is not a full path goes into the install directory's "/Saved/"
@@ -116,7 +116,7 @@ private:
     bool ReadGroups(const std::function<bool(const GroupSink&)>& feed);
 
     SimRegistry* registry_ = nullptr;
-    const NestrelCareerInfo* careerInfo_ = nullptr;
+    const CareerTable* careerInfo_ = nullptr;
     Prompter* prompter_ = nullptr;
     std::string installDir_;
     std::string currentFileName_;

@@ -128,7 +128,7 @@ public:
     // The families this reader adds are listed in `added`, so that a read
     // that fails later can take them out again; the Sims it registers go
     // into `names` unless that is null.
-    GroupReader(SimRegistry& registry, const NestrelCareerInfo* careers, Prompter& prompter, bool renumber,
+    GroupReader(SimRegistry& registry, const CareerTable* careers, Prompter& prompter, bool renumber,
                 ParkedNames& parked, std::vector<Family*>& added, ReadNameTable* names)
         : registry_(registry),
           careers_(careers),
@@ -178,7 +178,7 @@ private:
     void ReadMember(Family& family, int32_t m, bool& lostPartner);
 
     SimRegistry& registry_;
-    const NestrelCareerInfo* careers_;
+    const CareerTable* careers_;
     Prompter& prompter_;
     bool renumber_;
     ParkedNames& parked_;

@@ -3,7 +3,7 @@
 
 #include <wx/gdicmn.h>
 
-#include "chemistry/ChemMatching.h"
+#include "chemistry/ChemistryMatching.h"
 
 class NeighborhoodFile;
 

@@ -1,7 +1,7 @@
 // The main window's career command.
 #include "app/CommandIds.h"
 #include "app/NestrelFrame.h"
-#include "careers/CareerDlg.h"
+#include "careers/CareerInfoDialog.h"
 
 void NestrelFrame::BindCareerCommands() {
     // The menu item and the tool share the id.
@@ -9,6 +9,6 @@ void NestrelFrame::BindCareerCommands() {
 }
 
 void NestrelFrame::OnCareerInfo(wxCommandEvent&) {
-    CareerDlg dlg(this, &careerInfo_.careers);
+    CareerInfoDialog dlg(this, &careerInfo_.careers);
     dlg.ShowModal();
 }

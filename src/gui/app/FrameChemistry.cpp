@@ -8,9 +8,9 @@
 #include "app/ConfigStore.h"
 #include "app/NestrelFrame.h"
 #include "common/WxString.h"
-#include "chemistry/ChemMatchDlg.h"
-#include "chemistry/NeighborhoodMatchDlg.h"
-#include "chemistry/ShowChemDlg.h"
+#include "chemistry/ChemistryMatchingDialog.h"
+#include "chemistry/MatchmakerDialog.h"
+#include "chemistry/ChemistrySummaryDialog.h"
 #include "common/MessageBox.h"
 
 namespace {
@@ -32,7 +32,7 @@ void NestrelFrame::BindChemistryCommands() {
 void NestrelFrame::OnChemistryCommand(wxCommandEvent& event) {
     switch (event.GetId()) {
         case ID_CHEMISTRY: {
-            ShowChemDlg summary(this, registry_, wxSize(300, 300));
+            ChemistrySummaryDialog summary(this, registry_, wxSize(300, 300));
             summary.ShowModal();
             break;
         }
@@ -40,7 +40,7 @@ void NestrelFrame::OnChemistryCommand(wxCommandEvent& event) {
             bool changed = false;
             {
                 HistoryStep step(&history_, ToStd(_("Chemistry Matching")));
-                ChemMatchDlg matching(this, registry_, wxSize(500, 400));
+                ChemistryMatchingDialog matching(this, registry_, wxSize(500, 400));
                 matching.ShowModal();
                 changed = matching.Changed();
                 StepDone(step.Finish());
@@ -66,7 +66,7 @@ void NestrelFrame::OpenMatchmaker() {
     wxSize reported;
     {
         HistoryStep step(&history_, ToStd(_("MatchMaker")));
-        NeighborhoodMatchDlg matchmaker(this, registry_, &matchSettings_, size);
+        MatchmakerDialog matchmaker(this, registry_, &matchSettings_, size);
         matchmaker.ShowModal();
         changed = matchmaker.Changed();
         reported = matchmaker.ReportedSize();

@@ -2,8 +2,9 @@
 #include "base/Utf8Text.h"
 #include "common/WxString.h"
 #include "app/CommandIds.h"
-#include "editing/EnterFriendsDlg.h"
-#include "editing/NewFamilyDlg.h"
+#include "editing/ChemistryPickerDialog.h"
+#include "editing/FriendPickerDialog.h"
+#include "editing/FamilyDialog.h"
 #include "model/Family.h"
 
 #include <wx/listbox.h>
@@ -14,7 +15,7 @@ void NestrelFrame::AddFamily() {
     std::unique_ptr<Family> family = registry_.NewFamily("");
     // The step spans the dialog: its new members can marry or befriend Sims already here.
     HistoryStep step(&history_, ToStd(_("Add Family")));
-    NewFamilyDlg dlg(this, registry_, &careerInfo_.careers, *family);
+    FamilyDialog dlg(this, registry_, &careerInfo_.careers, *family);
     if (dlg.ShowModal() != wxID_OK) return;  // the family goes; its id stays used
     registry_.AddFamily(std::move(family));
     ApplyFamilyEdit(registry_, dlg.Edit());
@@ -31,7 +32,7 @@ void NestrelFrame::EditFamily(int32_t familyId, int32_t preselectSimId) {
     // The dialog and the Edit Sim dialogs it opens write the members directly.
     TouchFamily(family);
     {
-        NewFamilyDlg dlg(this, registry_, &careerInfo_.careers, *family, preselectSimId);
+        FamilyDialog dlg(this, registry_, &careerInfo_.careers, *family, preselectSimId);
         const bool ok = dlg.ShowModal() == wxID_OK;
         // The dialog changed only its working copy; OK brings every change over
         // in one step, Cancel leaves the neighborhood as it was.
@@ -73,7 +74,7 @@ void NestrelFrame::OnEditFriends(wxCommandEvent&) {
     Sim* sim = SelectedSim();
     if (sim == nullptr) return;
     const int32_t simId = sim->id;
-    EnterFriendsDlg picker(this, registry_, sim->friendIds, sim);
+    FriendPickerDialog picker(this, registry_, sim->friendIds, sim);
     if (picker.ShowModal() != wxID_OK) return;
     // The picker may have outlived the Sim's record; look it up again.
     sim = registry_.FindSim(simId);
@@ -88,7 +89,7 @@ void NestrelFrame::OnEditChemistry(wxCommandEvent&) {
     Sim* sim = SelectedSim();
     if (sim == nullptr) return;
     const int32_t simId = sim->id;
-    EnterChemistryDlg picker(this, registry_, ChemistryOf(*sim), sim);
+    ChemistryPickerDialog picker(this, registry_, ChemistryOf(*sim), sim);
     if (picker.ShowModal() != wxID_OK) return;
     sim = registry_.FindSim(simId);
     if (sim == nullptr) return;

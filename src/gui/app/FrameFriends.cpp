@@ -6,7 +6,7 @@
 #include "app/CommandIds.h"
 #include "app/NestrelFrame.h"
 #include "common/WxString.h"
-#include "social/LikesChartDlg.h"
+#include "social/SignChartDialog.h"
 #include "social/PossibleFriends.h"
 
 void NestrelFrame::ShowDisplayMode(DisplayMode mode) {
@@ -38,7 +38,7 @@ void NestrelFrame::ShowChemistrySims() {
 }
 
 void NestrelFrame::ShowLikesDislikesChart() {
-    LikesChartDlg chart(this);
+    SignChartDialog chart(this);
     chart.ShowModal();
 }
 

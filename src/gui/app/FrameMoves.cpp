@@ -8,10 +8,10 @@
 #include "common/MessageBox.h"
 #include "common/WxString.h"
 #include "model/Family.h"
-#include "moves/HomelessDlg.h"
+#include "moves/HomelessFamiliesDialog.h"
 #include "moves/HouseholdMoves.h"
-#include "moves/MoveOutDlg.h"
-#include "moves/TransferDlg.h"
+#include "moves/MoveOutDialog.h"
+#include "moves/TransferDialog.h"
 
 namespace {
 void Tell(const wxString& text, wxWindow* parent) { ShowNotice(text, wxGetTranslation(Caption::Message), parent); }
@@ -44,7 +44,7 @@ void NestrelFrame::OnHomeless(wxCommandEvent&) {
     // Each Move In or Delete is a step of its own: the step open while the dialog
     // waits takes the name of what was done, and the next one opens.
     history_.Begin(ToStd(_("Homeless Families")));
-    HomelessDlg dlg(this, registry_, [this](const wxString& what) {
+    HomelessFamiliesDialog dlg(this, registry_, [this](const wxString& what) {
         history_.NameStep(ToStd(what));
         StepDone(history_.End());
         RefreshFamilies();
@@ -73,7 +73,7 @@ void NestrelFrame::OnMoveOut(wxCommandEvent&) {
     int32_t newId = -1;
     HistoryStep step(&history_, ToStd(_("Move Out")));
     {
-        MoveOutDlg dlg(this, registry_, id);
+        MoveOutDialog dlg(this, registry_, id);
         if (dlg.ShowModal() == wxID_OK) newId = dlg.NewFamilyId();
     }
     StepDone(step.Finish());
@@ -112,7 +112,7 @@ void NestrelFrame::OnTransfer(wxCommandEvent&) {
     const int32_t simId = sim->id;
     int32_t targetId = -1;
     {
-        TransferDlg dlg(this, registry_, family->name);
+        TransferDialog dlg(this, registry_, family->name);
         if (dlg.ShowModal() == wxID_OK) targetId = dlg.ChosenFamilyId();
     }
     sim = registry_.FindSim(simId);

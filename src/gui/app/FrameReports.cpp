@@ -6,11 +6,11 @@
 #include "app/NestrelFrame.h"
 #include "model/Sim.h"
 #include "reports/FamilyNamesList.h"
-#include "reports/ShowHoodPrptyDlg.h"
-#include "reports/ShowSimDlg.h"
-#include "reports/ShowSimGroupsDlg.h"
-#include "reports/SimListDlg.h"
-#include "reports/SimSearchDlg.h"
+#include "reports/NeighborhoodInfoDialog.h"
+#include "reports/SimCardDialog.h"
+#include "reports/SimGroupsDialog.h"
+#include "reports/TextListDialog.h"
+#include "reports/SimSearchDialog.h"
 
 void NestrelFrame::BindReportCommands() {
     Bind(wxEVT_MENU, &NestrelFrame::OnFindSim, this, ID_FIND_SIM);
@@ -22,10 +22,10 @@ void NestrelFrame::BindReportCommands() {
 void NestrelFrame::ShowSimInfo(wxWindow* parent, int32_t simId, bool familyAllowed) {
     int answer = wxID_OK;
     {
-        ShowSimDlg card(parent, registry_, simId, familyAllowed);
+        SimCardDialog card(parent, registry_, simId, familyAllowed);
         answer = card.ShowModal();
     }
-    if (answer != ShowSimDlg::kEditFamily || !familyAllowed) return;
+    if (answer != SimCardDialog::kEditFamily || !familyAllowed) return;
     // The card has closed; its Sim may still have gone meanwhile.
     const Sim* sim = registry_.FindSim(simId);
     if (sim == nullptr || sim->family == nullptr) return;
@@ -33,23 +33,23 @@ void NestrelFrame::ShowSimInfo(wxWindow* parent, int32_t simId, bool familyAllow
 }
 
 void NestrelFrame::OnFindSim(wxCommandEvent&) {
-    SimSearchDlg dlg(this, *this, true);
+    SimSearchDialog dlg(this, *this, true);
     dlg.ShowModal();
 }
 
 void NestrelFrame::OnSimGroups(wxCommandEvent&) {
-    ShowSimGroupsDlg dlg(this, *this);
+    SimGroupsDialog dlg(this, *this);
     dlg.ShowModal();
 }
 
 void NestrelFrame::OnFileProperties(wxCommandEvent&) {
-    ShowHoodPrptyDlg dlg(this, registry_);
+    NeighborhoodInfoDialog dlg(this, registry_);
     dlg.ShowModal();
 }
 
 void NestrelFrame::OnFamilyNames(wxCommandEvent&) {
     // In name order, as the family list shows them; the list box keeps that order.
-    SimListDlg dlg(this, _("Family names"), _("Names"), FamilyNamesInNameOrder(registry_.families),
+    TextListDialog dlg(this, _("Family names"), _("Names"), FamilyNamesInNameOrder(registry_.families),
                    wxLB_SINGLE | wxLB_HSCROLL);
     dlg.ShowModal();
 }

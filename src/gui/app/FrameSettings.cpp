@@ -7,11 +7,11 @@
 #include "app/CommandIds.h"
 #include "app/NestrelFrame.h"
 #include "availability/AvailabilityRows.h"
-#include "availability/AvailableDlg.h"
+#include "availability/AvailableSimsDialog.h"
 #include "common/WxColour.h"
-#include "names/NameGenDlg.h"
-#include "settings/FilterSettingsDlg.h"
-#include "settings/SettingsDlg.h"
+#include "names/NameGeneratorDialog.h"
+#include "settings/FilterSettingsDialog.h"
+#include "settings/SettingsDialog.h"
 #include "storage/ProgramSettings.h"
 #include "update/VersionManager.h"
 
@@ -31,7 +31,7 @@ void NestrelFrame::OnFullList(wxCommandEvent&) {
     // The list is for the hour the selector shows, which becomes the window's hour.
     selectedHour_ = AvailabilityHourForEntry(hourChoice_->GetSelection());
     const int32_t first = settings_.firstOrder, second = settings_.secondOrder;
-    AvailableDlg dialog(this, registry_, settings_, selectedHour_, selectedHour_);
+    AvailableSimsDialog dialog(this, registry_, settings_, selectedHour_, selectedHour_);
     dialog.ShowModal();
     // "Order By..." there may have changed the order the display list follows.
     if (settings_.firstOrder != first || settings_.secondOrder != second) SaveProgramSettings();
@@ -39,14 +39,14 @@ void NestrelFrame::OnFullList(wxCommandEvent&) {
 }
 
 void NestrelFrame::OnOrder(wxCommandEvent&) {
-    FilterSettingsDlg dialog(this, settings_, true);
+    FilterSettingsDialog dialog(this, settings_, true);
     // Kept in the file at once, so a program that ends without closing keeps it too.
     if (dialog.ShowModal() == wxID_OK) SaveProgramSettings();
     if (!NeighborhoodIsEmpty()) RefreshDisplay();
 }
 
 void NestrelFrame::OnSettings(wxCommandEvent&) {
-    SettingsDlg dialog(this, settings_);
+    SettingsDialog dialog(this, settings_);
     if (dialog.ShowModal() == wxID_OK) ApplySettingsColours();
     SaveProgramSettings();
 }
@@ -68,7 +68,7 @@ void NestrelFrame::SaveProgramSettings() {
 }
 
 void NestrelFrame::OnNameGenerator(wxCommandEvent&) {
-    NameGenDlg dialog(this, names_);
+    NameGeneratorDialog dialog(this, names_);
     dialog.ShowModal();
 }
 

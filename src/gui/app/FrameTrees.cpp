@@ -7,8 +7,8 @@
 #include "app/NestrelFrame.h"
 #include "common/WxString.h"
 #include "common/MessageBox.h"
-#include "familytree/EnterFamilyTreeDlg.h"
-#include "familytree/FTFrame.h"
+#include "familytree/TreeSetupDialog.h"
+#include "familytree/FamilyTreeWindow.h"
 
 void NestrelFrame::BindTreeCommands() {
     Bind(wxEVT_MENU, &NestrelFrame::OnCreateTree, this, ID_CREATE_TREE);
@@ -24,7 +24,7 @@ void NestrelFrame::OnCreateTree(wxCommandEvent&) {
     bool changed = false;
     {
         HistoryStep step(&history_, ToStd(_("Set Up Family Tree")));
-        EnterFamilyTreeDlg dlg(this, registry_);
+        TreeSetupDialog dlg(this, registry_);
         dlg.ShowModal();
         changed = dlg.Changed();
         StepDone(step.Finish());
@@ -48,14 +48,14 @@ void NestrelFrame::OnShowTree(wxCommandEvent&) {
         StepDone(true);
         RefreshFamilies();
     };
-    auto* window = new FTFrame(this, registry_, std::move(context));
+    auto* window = new FamilyTreeWindow(this, registry_, std::move(context));
     window->Show();
     window->SetMinSize(wxSize(300, 300));
 }
 
 void NestrelFrame::CloseFamilyTrees() {
     for (wxWindow* window : wxTopLevelWindows) {
-        auto* tree = dynamic_cast<FTFrame*>(window);
+        auto* tree = dynamic_cast<FamilyTreeWindow*>(window);
         if (tree == nullptr || tree->GetParent() != this || tree->IsBeingDeleted()) continue;
         // Nothing is drawn from the old neighborhood even before the window is gone.
         tree->Forget();

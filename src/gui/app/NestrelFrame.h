@@ -7,11 +7,11 @@
 
 #include "app/AppContext.h"
 #include "app/DisplayMode.h"
-#include "careers/NestrelCareerInfo.h"
+#include "careers/CareerTable.h"
 #include "history/NeighborhoodHistory.h"
 #include "common/MessageBox.h"
 #include "model/SimRegistry.h"
-#include "names/WordFileNames.h"
+#include "names/NamesFile.h"
 #include "social/MatchmakerSettings.h"
 #include "storage/NeighborhoodFile.h"
 #include "storage/ProgramSettings.h"
@@ -64,8 +64,8 @@ public:
     ProgramSettings& Settings() { return settings_; }
     MatchmakerSettings& MatchSettings() { return matchSettings_; }
     NeighborhoodFile& File() { return neighborhoodFile_; }
-    NestrelCareerInfo& CareerInfo() { return careerInfo_; }
-    WordFileNames& Names() { return names_; }
+    CareerTable& CareerInfo() { return careerInfo_; }
+    NamesFile& Names() { return names_; }
     /// The about box and the update check.
     VersionManager* Versions() { return versionManager_.get(); }
 
@@ -258,11 +258,11 @@ private:
     MessageBoxPrompter prompter_;
     SimRegistry registry_;
     NeighborhoodHistory history_{registry_};
-    NestrelCareerInfo careerInfo_;
+    CareerTable careerInfo_;
     NeighborhoodFile neighborhoodFile_;
     ProgramSettings settings_;
     MatchmakerSettings matchSettings_;
-    WordFileNames names_;
+    NamesFile names_;
     std::unique_ptr<VersionManager> versionManager_;
     // File commands and start-up of the file half (FrameFiles.cpp, FrameClose.cpp).
     void OnNew(wxCommandEvent& event);

@@ -11,7 +11,7 @@
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
-#include "editing/AdvancedPropDlg.h"
+#include "editing/SimStatusDialog.h"
 #include "model/Sim.h"
 #include "model/Vocabulary.h"
 
@@ -150,6 +150,6 @@ void EditBasicInfoPage::OnAgeChosen(wxCommandEvent&) {
 void EditBasicInfoPage::OnSimStatus(wxCommandEvent&) {
     if (!sim_) return;
     // The flags wait in the page until the dialog's OK, so Cancel drops them.
-    AdvancedPropDlg dlg(this, flags_.townie, flags_.vampire, flags_.atCollege);
+    SimStatusDialog dlg(this, flags_.townie, flags_.vampire, flags_.atCollege);
     dlg.ShowModal();
 }

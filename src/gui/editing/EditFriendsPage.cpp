@@ -7,7 +7,7 @@
 
 #include "common/FontScale.h"
 #include "common/WxString.h"
-#include "editing/EnterFriendsDlg.h"
+#include "editing/FriendPickerDialog.h"
 #include "editing/SimEdit.h"
 #include "model/Sim.h"
 #include "model/SimRegistry.h"
@@ -61,7 +61,7 @@ void EditFriendsPage::OnColumn(wxListEvent& event) {
 }
 
 void EditFriendsPage::ModifyFriends() {
-    EnterFriendsDlg picker(this, registry_, pending_, sim_);
+    FriendPickerDialog picker(this, registry_, pending_, sim_);
     if (picker.ShowModal() != wxID_OK) return;
     pending_ = picker.Ids();
     rows_ = FriendRows(registry_, pending_);

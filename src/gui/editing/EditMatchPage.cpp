@@ -10,9 +10,10 @@
 #include "common/ArtProvider.h"
 #include "common/FontScale.h"
 #include "common/WxString.h"
-#include "editing/EnterFriendsDlg.h"
+#include "editing/ChemistryPickerDialog.h"
+#include "editing/FriendPickerDialog.h"
 #include "editing/LoveRules.h"
-#include "editing/MakeMatchDlg.h"
+#include "editing/MakeMatchDialog.h"
 #include "editing/SimEdit.h"
 #include "model/Sim.h"
 #include "model/SimRegistry.h"
@@ -87,7 +88,7 @@ void EditMatchPage::FillChemistry() {
 }
 
 void EditMatchPage::ChangeMatch() {
-    MakeMatchDlg dlg(this, registry_, status_, partnerId_, sim_, lifeStage_);
+    MakeMatchDialog dlg(this, registry_, status_, partnerId_, sim_, lifeStage_);
     if (dlg.ShowModal() != wxID_OK) return;
     status_ = dlg.Status();
     partnerId_ = dlg.PartnerId();
@@ -96,7 +97,7 @@ void EditMatchPage::ChangeMatch() {
 
 void EditMatchPage::ModifyChemistry() {
     // The picker edits a copy; only its OK changes the pending list.
-    EnterChemistryDlg picker(this, registry_, chemistry_, sim_);
+    ChemistryPickerDialog picker(this, registry_, chemistry_, sim_);
     if (picker.ShowModal() != wxID_OK) return;
     chemistry_ = picker.Entries();
     FillChemistry();

@@ -7,7 +7,7 @@
 #include <wx/dcclient.h>
 
 #include "familytree/DcTreePainter.h"
-#include "familytree/FTFrame.h"
+#include "familytree/FamilyTreeWindow.h"
 
 namespace {
 constexpr int kScrollStep = 10;
@@ -15,7 +15,7 @@ constexpr int kScrollStep = 10;
 constexpr int kDragSlop = 4;
 }  // namespace
 
-TreeCanvas::TreeCanvas(FTFrame* frame)
+TreeCanvas::TreeCanvas(FamilyTreeWindow* frame)
     : wxScrolledWindow(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL, "panel"),
       frame_(frame) {
     SetScrollbars(kScrollStep, kScrollStep, 100, 240, 0, 0);

@@ -1,14 +1,14 @@
 #pragma once
 #include <wx/scrolwin.h>
 
-class FTFrame;
+class FamilyTreeWindow;
 
 /// The family tree window's drawing area: paints the window's chart at the window's
 /// zoom, scrolled within it. Dragging pans the chart, a click on a name makes its Sim
 /// the root, a double click edits the Sim, Ctrl with the mouse wheel zooms.
 class TreeCanvas : public wxScrolledWindow {
 public:
-    explicit TreeCanvas(FTFrame* frame);
+    explicit TreeCanvas(FamilyTreeWindow* frame);
 
     /// Makes the scrollable area the chart's size at the current zoom.
     void FitToChart();
@@ -34,7 +34,7 @@ private:
     void OnWheel(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
 
-    FTFrame* frame_;
+    FamilyTreeWindow* frame_;
     int paints_ = 0;
     wxSize area_;
     bool pressed_ = false;

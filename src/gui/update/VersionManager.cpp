@@ -8,10 +8,10 @@
 #include "app/ConfigStore.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
-#include "update/AboutDlg.h"
-#include "update/UpdateAvailDlg.h"
+#include "update/AboutDialog.h"
+#include "update/UpdateAvailableDialog.h"
 #include "update/UpdateCheck.h"
-#include "update/UpdateProgressDlg.h"
+#include "update/UpdateProgressDialog.h"
 #include "update/UpdateRequest.h"
 
 namespace {
@@ -35,7 +35,7 @@ VersionManager::~VersionManager() {
 void VersionManager::SetTimeoutSeconds(int seconds) { timeoutSeconds_ = std::clamp(seconds, 1, 10); }
 
 void VersionManager::ShowAbout() {
-    AboutDlg dialog(mainWindow_, ToWx(displayName_), ToWx(linkLabel_), ToWx(linkUrl_));
+    AboutDialog dialog(mainWindow_, ToWx(displayName_), ToWx(linkLabel_), ToWx(linkUrl_));
     dialog.SetYear(ToWx(year_));
     dialog.SetVersion(ToWx(version_));
     dialog.CentreOnParent(wxBOTH);
@@ -43,7 +43,7 @@ void VersionManager::ShowAbout() {
 }
 
 void VersionManager::ShowUpdateAvailable() {
-    UpdateAvailDlg dialog(mainWindow_, ToWx(latestVersion_), ToWx(version_), ToWx(linkLabel_), ToWx(linkUrl_));
+    UpdateAvailableDialog dialog(mainWindow_, ToWx(latestVersion_), ToWx(version_), ToWx(linkLabel_), ToWx(linkUrl_));
     dialog.ShowModal();
 }
 
@@ -83,7 +83,7 @@ void VersionManager::CancelCheck() {
 void VersionManager::ShowProgress() {
     if (!IsChecking()) return;
     if (!progress_) {
-        progress_ = new UpdateProgressDlg(mainWindow_, [this] { CancelCheck(); });
+        progress_ = new UpdateProgressDialog(mainWindow_, [this] { CancelCheck(); });
         progress_->CentreOnParent(wxBOTH);
     }
     progress_->Show();
@@ -93,7 +93,7 @@ void VersionManager::ShowProgress() {
 void VersionManager::HideProgress() {
     progressTimer_->Stop();
     if (progress_) {
-        UpdateProgressDlg* window = progress_;
+        UpdateProgressDialog* window = progress_;
         progress_ = nullptr;
         window->Hide();
         window->Destroy();

@@ -7,7 +7,7 @@
 class wxEvtHandler;
 class wxTimer;
 class wxWindow;
-class UpdateProgressDlg;
+class UpdateProgressDialog;
 class UpdateRequest;
 struct UpdateReply;
 
@@ -66,5 +66,5 @@ private:
     std::unique_ptr<wxEvtHandler> events_;  // receives the answers and the progress timer
     std::unique_ptr<wxTimer> progressTimer_;
     std::unique_ptr<UpdateRequest> request_;
-    wxWeakRef<UpdateProgressDlg> progress_;
+    wxWeakRef<UpdateProgressDialog> progress_;
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "careers/CareerFixture.h"
-#include "careers/NestrelCareerInfo.h"
+#include "careers/CareerTable.h"
 #include "careers/SimCareerData.h"
 
 TEST(SimCareerData, NewPlacementIsAnUnemployedAdult) {
@@ -78,7 +78,7 @@ TEST(SimCareerData, PositionAndHoursStayInsideTheSlots) {
 }
 
 TEST(CareerTable, FindCareerAttachesTheFirstCareerOfTheCode) {
-    NestrelCareerInfo info;
+    CareerTable info;
     SimCareerData data(1, 4, 3);
     info.FindCareer(data);  // empty table: nothing
     EXPECT_EQ(data.definition, nullptr);

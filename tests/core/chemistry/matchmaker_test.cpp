@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "ChemFixture.h"
+#include "ChemistryFixture.h"
 #include "chemistry/Matchmaker.h"
 
 namespace {

@@ -7,15 +7,15 @@
 #include "base/Text.h"
 #include "model/Family.h"
 #include "model/FamilyList.h"
-#include "model/MatchList.h"
-#include "model/MyList.h"
+#include "model/ChemistryEntryList.h"
+#include "model/SimList.h"
 #include "model/Sim.h"
 
-TEST(MyList, ReferringListNeverDeletes) {
+TEST(SimList, ReferringListNeverDeletes) {
     auto a = std::make_unique<Sim>("A", "X", 0, 1, false);
     auto b = std::make_unique<Sim>("B", "X", 0, 2, false);
     {
-        MyList list;
+        SimList list;
         EXPECT_TRUE(list.Append(a.get()));
         EXPECT_TRUE(list.Append(b.get()));
         EXPECT_FALSE(list.Append(a.get()));  // no Sim twice
@@ -35,8 +35,8 @@ TEST(MyList, ReferringListNeverDeletes) {
     EXPECT_EQ(b->firstName, "B");
 }
 
-TEST(MyList, OwningListHandsOverAndDeletes) {
-    MyList list(MyList::Ownership::Owns);
+TEST(SimList, OwningListHandsOverAndDeletes) {
+    SimList list(SimList::Ownership::Owns);
     Sim* a = list.AppendOwned(std::make_unique<Sim>("A", "X", 0, 1, false));
     Sim* b = list.AppendOwned(std::make_unique<Sim>("B", "X", 0, 2, false));
     ASSERT_NE(a, nullptr);
@@ -45,17 +45,17 @@ TEST(MyList, OwningListHandsOverAndDeletes) {
     EXPECT_FALSE(list.Contains(a));
     EXPECT_TRUE(list.Remove(b));  // deleted
     EXPECT_TRUE(list.IsEmpty());
-    MyList referring;
+    SimList referring;
     EXPECT_EQ(referring.AppendOwned(std::move(taken)), nullptr);
 }
 
 // Long runs of appends and removals, from both ends and the middle, against
 // a plain vector: order, positions, Next, Front and membership must agree
 // while gaps open and close and the index comes and goes.
-TEST(MyList, AgreesWithAPlainVectorThroughRandomChanges) {
+TEST(SimList, AgreesWithAPlainVectorThroughRandomChanges) {
     std::vector<std::unique_ptr<Sim>> pool;
     for (int i = 0; i < 300; ++i) pool.push_back(std::make_unique<Sim>("S" + std::to_string(i), "X", 0, i, false));
-    MyList list;
+    SimList list;
     std::vector<Sim*> model;
     std::mt19937 rng(5);
     for (int step = 0; step < 20000; ++step) {
@@ -87,7 +87,7 @@ TEST(MyList, AgreesWithAPlainVectorThroughRandomChanges) {
 // Two owning lists passing Sims between them, against plain vectors: a Sim
 // owned by one list is in neither the other list's walks nor its finds,
 // and handing over, deleting and closing gaps keep every position right.
-TEST(MyList, OwningListsAgreeWithPlainVectorsThroughRandomHandOvers) {
+TEST(SimList, OwningListsAgreeWithPlainVectorsThroughRandomHandOvers) {
     constexpr int kSims = 200;
     std::vector<std::unique_ptr<Sim>> loose(kSims);  // Sims no list owns
     std::vector<Sim*> everyone(kSims);
@@ -98,14 +98,14 @@ TEST(MyList, OwningListsAgreeWithPlainVectorsThroughRandomHandOvers) {
         ++nextId;
     };
     for (size_t i = 0; i < kSims; ++i) fresh(i);
-    MyList lists[2] = {MyList(MyList::Ownership::Owns), MyList(MyList::Ownership::Owns)};
+    SimList lists[2] = {SimList(SimList::Ownership::Owns), SimList(SimList::Ownership::Owns)};
     std::vector<Sim*> models[2];
     std::mt19937 rng(11);
     for (int step = 0; step < 20000; ++step) {
         const size_t i = rng() % kSims;
         Sim* sim = everyone[i];
         const int which = int(rng() % 2);
-        MyList& list = lists[which];
+        SimList& list = lists[which];
         std::vector<Sim*>& model = models[which];
         const auto it = std::find(model.begin(), model.end(), sim);
         const unsigned op = rng() % 10;
@@ -146,10 +146,10 @@ TEST(MyList, OwningListsAgreeWithPlainVectorsThroughRandomHandOvers) {
     }
 }
 
-TEST(MyList, WalkReachesSimsAppendedDuringIt) {
+TEST(SimList, WalkReachesSimsAppendedDuringIt) {
     std::vector<std::unique_ptr<Sim>> pool;
     for (int i = 0; i < 40; ++i) pool.push_back(std::make_unique<Sim>("S" + std::to_string(i), "X", 0, i, false));
-    MyList list;
+    SimList list;
     list.Append(pool[0].get());
     size_t seen = 0;
     for (Sim* sim : list) {
@@ -220,8 +220,8 @@ TEST(FamilyList, AgreesWithAPlainVectorThroughRandomChanges) {
     }
 }
 
-TEST(MatchList, FindRemoveAndBounds) {
-    MatchList list;
+TEST(ChemistryEntryList, FindRemoveAndBounds) {
+    ChemistryEntryList list;
     list.Append(5, 1);
     list.Append(5, 2);  // the reader keeps duplicates
     list.Append(6, 0);
@@ -231,7 +231,7 @@ TEST(MatchList, FindRemoveAndBounds) {
     EXPECT_FALSE(list.RemoveFirst(9));
     EXPECT_EQ(list.At(2), nullptr);
     EXPECT_EQ(list.At(-1), nullptr);
-    MatchList copy = list;  // pickers work on a copy
+    ChemistryEntryList copy = list;  // pickers work on a copy
     copy.Clear();
     EXPECT_EQ(list.Count(), 2u);
 }

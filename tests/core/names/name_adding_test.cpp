@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "names/NameAdding.h"
-#include "names/WordFileNames.h"
+#include "names/NamesFile.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST(NameCapitals, FirstCharacterRaisedUtf8Safe) {
 }
 
 TEST(NameAdding, AddsToTheChosenListOnce) {
-    WordFileNames names;
+    NamesFile names;
     EXPECT_EQ(AddTypedName(names, NameListKind::Female, "mary"), NameAddResult::Added);
     EXPECT_EQ(names.femaleNames, std::vector<std::string>{"Mary"});
     EXPECT_TRUE(names.maleNames.empty());
@@ -40,7 +40,7 @@ TEST(NameAdding, AddsToTheChosenListOnce) {
 }
 
 TEST(NameAdding, EmptyAndUnstorableNames) {
-    WordFileNames names;
+    NamesFile names;
     EXPECT_EQ(AddTypedName(names, NameListKind::Male, ""), NameAddResult::Empty);
     EXPECT_EQ(AddTypedName(names, NameListKind::Male, "   "), NameAddResult::Empty);
     // A header would move the names after it to another list when read back.

@@ -12,12 +12,12 @@
 #include "base/FileIO.h"
 #include "base/IdCounters.h"
 #include "base/Text.h"
-#include "careers/NestrelCareerInfo.h"
+#include "careers/CareerTable.h"
 #include "model/Family.h"
 #include "model/Sim.h"
 #include "model/SimRegistry.h"
 #include "model/Vocabulary.h"
-#include "names/WordFileNames.h"
+#include "names/NamesFile.h"
 #include "storage/CareerFile.h"
 #include "storage/GroupFile.h"
 #include "storage/NeighborhoodFile.h"
@@ -91,7 +91,7 @@ TEST(ShippedDataTest, CareerFileHoldsTenCareersInLegacyOrder) {
 }
 
 TEST(ShippedDataTest, NamesFileHasPlentyOfEachKindWithoutDuplicates) {
-    WordFileNames names;
+    NamesFile names;
     ASSERT_TRUE(names.Load(DataPath("defaultNamesList.snf")));
     for (const std::vector<std::string>* list : {&names.femaleNames, &names.maleNames, &names.lastNames}) {
         EXPECT_GE(list->size(), 150u);
@@ -191,7 +191,7 @@ TEST(ShippedDataTest, ExampleNeighborhoodReferencesResolveInTheFile) {
 }
 
 TEST(ShippedDataTest, CareerFileReadsAsTheProgramReadsIt) {
-    NestrelCareerInfo info;
+    CareerTable info;
     ASSERT_TRUE(ReadCareerFile(info.careers, info.version, InstallDir()));
     EXPECT_EQ(info.version, "1.0");
     ASSERT_EQ(info.careers.Count(), 10u);
@@ -210,7 +210,7 @@ TEST(ShippedDataTest, ExampleNeighborhoodReadsWithEveryNameResolved) {
     IdCounters counters;
     RecordingPrompter prompter;
     SimRegistry registry(counters, prompter);
-    NestrelCareerInfo info;
+    CareerTable info;
     ASSERT_TRUE(ReadCareerFile(info.careers, info.version, InstallDir()));
 
     NeighborhoodFile file;

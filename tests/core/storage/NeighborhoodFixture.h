@@ -8,7 +8,7 @@
 
 #include "base/FileIO.h"
 #include "base/IdCounters.h"
-#include "careers/NestrelCareerInfo.h"
+#include "careers/CareerTable.h"
 #include "model/SimRegistry.h"
 #include "storage/CareerFile.h"
 #include "storage/GroupFile.h"
@@ -22,7 +22,7 @@ struct Hood {
     IdCounters counters;
     RecordingPrompter prompter;
     SimRegistry registry{counters, prompter};
-    NestrelCareerInfo careers;
+    CareerTable careers;
     NeighborhoodFile file;
 
     explicit Hood(const std::string& installDir = "/nonexistent", const std::string& careerVersion = "1.0") {

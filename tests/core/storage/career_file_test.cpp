@@ -100,7 +100,7 @@ TEST(CareerVersionTest, AsksOnlyForOlderFiles) {
 }
 
 TEST(CareerVersionTest, StoredValuesBecomeTheSimsCareer) {
-    NestrelCareerInfo info;
+    CareerTable info;
     std::string version;
     ReadCareerGroups(GroupFile::ParseGroups("[Cook]\nEnum=4\nL0=Dishwasher,0,100,9a-5p\n"), info.careers, version);
     struct Case {
