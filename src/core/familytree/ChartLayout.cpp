@@ -9,6 +9,13 @@
 
 namespace {
 
+// A Sim standing beside a descendant: a partner or the other parent of its children.
+struct Partner {
+    int32_t simId = -1;  // -1 for a typed-in parent
+    std::string text;
+    TreePainter::Extent box;
+};
+
 // One name of the chart while it is laid out. Nodes are made breadth first, so the
 // children of a node are neighbours in the array and every node comes after the node
 // it hangs from: walking the array backwards meets every subtree before its top.
@@ -18,9 +25,12 @@ struct Node {
     int32_t simId = -1;
     std::string text;
     TreePainter::Extent box;
-    int32_t partnerId = -1;
-    std::string partnerText;
-    TreePainter::Extent partnerBox;
+    // Descendant charts: the Sims this one had children with (its recorded partner
+    // first, then each other parent of its children, a typed-in one as a name),
+    // standing beside it; and for a child, which of its parent's partners is its
+    // other parent (-1: none recorded, it hangs from its parent alone).
+    std::vector<Partner> partners;
+    int couple = -1;
     int parent = -1;
     int depth = 0;
     int firstChild = -1;
@@ -221,16 +231,47 @@ std::vector<Node> DescendantNodes(const FamilyTree& tree, const SimRegistry& reg
     std::vector<Node> nodes;
     std::vector<char> met(tree.Nodes().size(), 0);
     AddNode(nodes, met, tree, registry, tree.RootIndex(), {}, -1);
+    std::vector<int> kids, couples;
     for (size_t i = 0; i < nodes.size(); ++i) {
         const Sim* sim = tree.SimOf(registry, nodes[i].treeNode);
-        if (const Sim* partner = sim->partnerId == -1 ? nullptr : registry.FindSim(sim->partnerId)) {
-            nodes[i].partnerId = partner->id;
-            nodes[i].partnerText = partner->firstName;
-        }
+        std::vector<Partner>& partners = nodes[i].partners;
+        if (const Sim* partner = sim->partnerId == -1 ? nullptr : registry.FindSim(sim->partnerId))
+            partners.push_back({partner->id, partner->firstName, {}});
         if (!nodes[i].expand) continue;
+        // Each child goes under the couple that are its parents: its other parent is
+        // found among the partners (added when it is not there yet), and the children
+        // are grouped by couple, in the order each couple's first child is listed.
+        kids.clear();
+        couples.clear();
+        for (int child : children[static_cast<size_t>(nodes[i].treeNode)]) {
+            const FamTreeNode& childNode = tree.Nodes()[static_cast<size_t>(child)];
+            const bool asMother = childNode.momNode == nodes[i].treeNode;
+            const Side other = ParentSide(tree, registry, child, !asMother);
+            const int32_t otherId = other.node >= 0 ? tree.SimOf(registry, other.node)->id : -1;
+            int couple = -1;
+            if (otherId != -1 || !other.leaf.empty()) {
+                for (size_t p = 0; p < partners.size() && couple < 0; ++p)
+                    if (otherId != -1 ? partners[p].simId == otherId
+                                      : partners[p].simId == -1 && partners[p].text == other.leaf)
+                        couple = static_cast<int>(p);
+                if (couple < 0) {
+                    couple = static_cast<int>(partners.size());
+                    partners.push_back({otherId, otherId != -1 ? tree.SimOf(registry, other.node)->firstName : other.leaf, {}});
+                }
+            }
+            kids.push_back(child);
+            couples.push_back(couple);
+        }
+        std::vector<int> groupOrder;  // couples in the order of their first child
+        for (int couple : couples)
+            if (std::find(groupOrder.begin(), groupOrder.end(), couple) == groupOrder.end()) groupOrder.push_back(couple);
         const int first = static_cast<int>(nodes.size());
-        for (int child : children[static_cast<size_t>(nodes[i].treeNode)])
-            AddNode(nodes, met, tree, registry, child, {}, static_cast<int>(i));
+        for (int couple : groupOrder)
+            for (size_t k = 0; k < kids.size(); ++k) {
+                if (couples[k] != couple) continue;
+                AddNode(nodes, met, tree, registry, kids[k], {}, static_cast<int>(i));
+                nodes.back().couple = couple;
+            }
         nodes[i].firstChild = first;
         nodes[i].childCount = static_cast<int>(nodes.size()) - first;
         for (int k = first; k < static_cast<int>(nodes.size()); ++k) nodes[static_cast<size_t>(k)].number = k - first;
@@ -272,10 +313,10 @@ ChartLayout LayOutChart(const FamilyTree& tree, const SimRegistry& registry, Tre
         node.box = measure.Measure(node.text);
         int across = sideways ? node.box.height : node.box.width;
         int along = sideways ? node.box.width : node.box.height;
-        if (node.partnerId != -1) {
-            node.partnerBox = measure.Measure(node.partnerText);
-            across += spacing.partnerGap + (sideways ? node.partnerBox.height : node.partnerBox.width);
-            along = std::max(along, sideways ? node.partnerBox.width : node.partnerBox.height);
+        for (Partner& partner : node.partners) {
+            partner.box = measure.Measure(partner.text);
+            across += spacing.partnerGap + (sideways ? partner.box.height : partner.box.width);
+            along = std::max(along, sideways ? partner.box.width : partner.box.height);
         }
         node.size = across;
         if (static_cast<int>(thickness.size()) <= node.depth) thickness.resize(static_cast<size_t>(node.depth) + 1, 0);
@@ -303,7 +344,7 @@ ChartLayout LayOutChart(const FamilyTree& tree, const SimRegistry& registry, Tre
 
     // Boxes: one per node in the nodes' order, then the partners.
     layout.boxes.reserve(nodes.size());
-    std::vector<int> partnerBox(nodes.size(), -1);
+    std::vector<int> firstPartner(nodes.size(), -1);  // among the partners' boxes
     std::vector<ChartBox> partners;
     for (size_t i = 0; i < nodes.size(); ++i) {
         const Node& node = nodes[i];
@@ -320,17 +361,20 @@ ChartLayout LayOutChart(const FamilyTree& tree, const SimRegistry& registry, Tre
                         ? layout.height - spacing.margin - levelStart[static_cast<size_t>(d)] - thick + (thick - box.height)
                         : spacing.margin + levelStart[static_cast<size_t>(d)];
         }
-        if (node.partnerId != -1) {
-            ChartBox partner{0, 0, node.partnerBox.width, node.partnerBox.height, node.partnerId, node.partnerText};
+        if (!node.partners.empty()) firstPartner[i] = static_cast<int>(partners.size());
+        int x = box.x + box.width, y = box.y + box.height;  // where the previous box ends
+        for (const Partner& partner : node.partners) {
+            ChartBox beside{0, 0, partner.box.width, partner.box.height, partner.simId, partner.text};
             if (sideways) {
-                partner.x = box.x;
-                partner.y = box.y + box.height + spacing.partnerGap;
+                beside.x = box.x;
+                beside.y = y + spacing.partnerGap;
+                y = beside.y + beside.height;
             } else {
-                partner.x = box.x + box.width + spacing.partnerGap;
-                partner.y = box.y;
+                beside.x = x + spacing.partnerGap;
+                beside.y = box.y;
+                x = beside.x + beside.width;
             }
-            partnerBox[i] = static_cast<int>(partners.size());
-            partners.push_back(std::move(partner));
+            partners.push_back(std::move(beside));
         }
         layout.boxes.push_back(std::move(box));
     }
@@ -338,28 +382,58 @@ ChartLayout LayOutChart(const FamilyTree& tree, const SimRegistry& registry, Tre
     for (ChartBox& partner : partners) layout.boxes.push_back(std::move(partner));
     layout.rootBox = 0;
 
-    // Lines: every node to the node it hangs from; a descendant to its partner.
+    // Lines: every node to the node it hangs from; a descendant to each Sim beside it.
+    // The first partner is joined straight across; each further one by a bracket past
+    // the boxes between (below them upright, to their right sideways), a little further
+    // out for each, so that no couple's line runs through another's name. A couple's
+    // children hang from the middle of the line that joins it.
+    std::vector<std::vector<std::pair<int, int>>> coupleMiddles(nodes.size());
     for (size_t i = 0; i < nodes.size(); ++i) {
         const ChartBox& box = layout.boxes[i];
-        if (partnerBox[i] >= 0) {
-            const ChartBox& partner = layout.boxes[static_cast<size_t>(count + partnerBox[i])];
-            if (sideways)
-                layout.lines.push_back({box.x + box.width / 2, box.y + box.height, box.x + box.width / 2, partner.y});
-            else
-                layout.lines.push_back({box.x + box.width, box.y + box.height / 2, partner.x, box.y + box.height / 2});
+        for (size_t p = 0; p < nodes[i].partners.size(); ++p) {
+            const ChartBox& partner = layout.boxes[static_cast<size_t>(count + firstPartner[i]) + p];
+            const int out = 3 * static_cast<int>(p);
+            if (p == 0) {
+                if (sideways) {
+                    layout.lines.push_back({box.x + box.width / 2, box.y + box.height, box.x + box.width / 2, partner.y});
+                    coupleMiddles[i].push_back({box.x + box.width / 2, (box.y + box.height + partner.y) / 2});
+                } else {
+                    layout.lines.push_back({box.x + box.width, box.y + box.height / 2, partner.x, box.y + box.height / 2});
+                    coupleMiddles[i].push_back({(box.x + box.width + partner.x) / 2, box.y + box.height / 2});
+                }
+            } else if (sideways) {
+                const int edge = std::max(box.x + box.width, partner.x + partner.width) + out;
+                const int top = box.y + box.height / 2, bottom = partner.y + partner.height / 2;
+                layout.lines.push_back({box.x + box.width, top, edge, top});
+                layout.lines.push_back({edge, top, edge, bottom});
+                layout.lines.push_back({edge, bottom, partner.x + partner.width, bottom});
+                coupleMiddles[i].push_back({edge, (top + bottom) / 2});
+            } else {
+                const int edge = std::max(box.y + box.height, partner.y + partner.height) + out;
+                const int left = box.x + box.width / 2, right = partner.x + partner.width / 2;
+                layout.lines.push_back({left, box.y + box.height, left, edge});
+                layout.lines.push_back({left, edge, right, edge});
+                layout.lines.push_back({right, partner.y + partner.height, right, edge});
+                coupleMiddles[i].push_back({(left + right) / 2, edge});
+            }
         }
+    }
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const ChartBox& box = layout.boxes[i];
         const int parent = nodes[i].parent;
         if (parent < 0) continue;
         const ChartBox& from = layout.boxes[static_cast<size_t>(parent)];
-        if (sideways) {
+        const int couple = nodes[i].couple;
+        if (kind == ChartKind::Descendants && couple >= 0) {
+            const auto [mx, my] = coupleMiddles[static_cast<size_t>(parent)][static_cast<size_t>(couple)];
+            if (sideways)
+                layout.lines.push_back({mx, my, box.x, box.y + box.height / 2});
+            else
+                layout.lines.push_back({mx, my, box.x + box.width / 2, box.y});
+        } else if (sideways) {
             layout.lines.push_back({from.x + from.width, from.y + from.height / 2, box.x, box.y + box.height / 2});
         } else if (kind == ChartKind::Ancestors) {
             layout.lines.push_back({from.x + from.width / 2, from.y, box.x + box.width / 2, box.y + box.height});
-        } else if (partnerBox[static_cast<size_t>(parent)] >= 0) {
-            // Children of a couple hang from the middle of the line that joins them.
-            const ChartBox& partner = layout.boxes[static_cast<size_t>(count + partnerBox[static_cast<size_t>(parent)])];
-            const int midX = (from.x + from.width + partner.x) / 2;
-            layout.lines.push_back({midX, from.y + from.height / 2, box.x + box.width / 2, box.y});
         } else {
             layout.lines.push_back({from.x + from.width / 2, from.y + from.height, box.x + box.width / 2, box.y});
         }

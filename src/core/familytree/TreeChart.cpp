@@ -104,7 +104,7 @@ std::vector<std::string> DescendantChartLines(const FamilyTree& tree, const SimR
         }
         std::string line(static_cast<size_t>(entry.depth) * 2, ' ');
         if (entry.depth > 0) line += tr("Child: ");
-        line += tree.SimOf(registry, entry.node)->FullName();
+        line += tree.SimOf(registry, entry.node)->ShownFullName();
         if (onPath[node]) {
             lines.push_back(line + " (repeat)");
             continue;

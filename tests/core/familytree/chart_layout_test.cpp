@@ -195,11 +195,12 @@ TEST_F(ChartTest, PedigreeCollapseAndCyclesDrawEachSimOnceMoreAndStop) {
         std::vector<std::string> texts;
         for (const ChartBox& box : chart.boxes) texts.push_back(box.text);
         // Ancestors: Mom and Kid as its own father, then Mom's mother. Descendants: Kid
-        // (its own child) and Mom in list order, then Mom's child.
+        // (its own child) and Mom in list order, then Mom's child; beside Kid, Mom (the
+        // other parent of Kid), and beside Mom, Kid (the other parent of Kid).
         if (kind == ChartKind::Ancestors)
             EXPECT_EQ(texts, (std::vector<std::string>{"Kid", "Mom", "Kid (repeat)", "Kid (repeat)"}));
         else
-            EXPECT_EQ(texts, (std::vector<std::string>{"Kid", "Kid (repeat)", "Mom", "Kid (repeat)"}));
+            EXPECT_EQ(texts, (std::vector<std::string>{"Kid", "Kid (repeat)", "Mom", "Kid (repeat)", "Mom", "Kid"}));
     }
 }
 
@@ -307,6 +308,73 @@ TEST_F(ChartTest, DescendantsFollowEitherParentWithPartnersBeside) {
     ASSERT_EQ(alone.boxes.size(), 1u);
     EXPECT_TRUE(alone.lines.empty());
     EXPECT_EQ(alone.width, 40 + 32);
+}
+
+TEST_F(ChartTest, EachChildHangsUnderTheCoupleThatAreItsParents) {
+    Family* lee = MakeFamily("Lee");
+    Sim* adam = MakeSim(lee, "Adam", 64, true);
+    Sim* beth = MakeSim(lee, "Beth");
+    Sim* wendy = MakeSim(lee, "Wendy");
+    Sim* carl = MakeSim(lee, "Carl", 64, true);   // Adam and Wendy's
+    Sim* dora = MakeSim(lee, "Dora");             // Adam and Beth's
+    Sim* ezra = MakeSim(lee, "Ezra", 64, true);   // Adam and a mother known only by name
+    Sim* finn = MakeSim(lee, "Finn", 64, true);   // Adam's, no mother recorded
+    adam->SetPartner(reg, 1, beth->id);
+    Parents(carl, wendy, adam);
+    Parents(dora, beth, adam);
+    Parents(ezra, nullptr, adam);
+    ezra->mom.SetName("Ruth Moss");
+    Parents(finn, nullptr, adam);
+    FamilyTree tree = Built();
+
+    for (ChartOrientation orientation : kOrientations) {
+        const ChartLayout chart = Layout(tree, adam, ChartKind::Descendants, orientation);
+        const std::string what = What(ChartKind::Descendants, orientation);
+        ExpectTidy(chart, what);
+        const ChartBox *a = BoxOf(chart, "Adam"), *b = BoxOf(chart, "Beth"), *w = BoxOf(chart, "Wendy"),
+                       *r = BoxOf(chart, "Ruth Moss(d)");
+        ASSERT_TRUE(a && b && w && r) << what;  // the other parents stand beside Adam
+        EXPECT_EQ(b->simId, beth->id);
+        EXPECT_EQ(w->simId, wendy->id);
+        EXPECT_EQ(r->simId, -1);
+        // The line down to a child starts where the line joining its parents runs.
+        const auto startOf = [&](const std::string& child) -> const ChartLine* {
+            const ChartBox* c = BoxOf(chart, child);
+            for (const ChartLine& line : chart.lines)
+                if (orientation == ChartOrientation::Upright ? line.y2 == c->y && line.x2 == Centre(c)
+                                                             : line.x2 == c->x && line.y2 == c->y + c->height / 2)
+                    return &line;
+            return nullptr;
+        };
+        // The line joining a couple runs across (upright) or down (sideways) from the
+        // descendant and ends at the partner: its far end lies within the partner's box.
+        const bool upright = orientation == ChartOrientation::Upright;
+        const auto joins = [&](const ChartLine* down, const ChartBox* partner) {
+            for (const ChartLine& line : chart.lines) {
+                if (&line == down || (upright ? line.y1 != line.y2 : line.x1 != line.x2)) continue;
+                const int low = upright ? std::min(line.x1, line.x2) : std::min(line.y1, line.y2);
+                const int high = upright ? std::max(line.x1, line.x2) : std::max(line.y1, line.y2);
+                const int along = upright ? down->x1 : down->y1, at = upright ? down->y1 : down->x1;
+                if ((upright ? line.y1 : line.x1) != at || along < low || along > high) continue;
+                if (upright ? high >= partner->x && high <= partner->x + partner->width
+                            : high >= partner->y && high <= partner->y + partner->height)
+                    return true;
+            }
+            return false;
+        };
+        for (const auto& [child, partner] : {std::pair{"Carl", w}, {"Dora", b}, {"Ezra", r}}) {
+            const ChartLine* down = startOf(child);
+            ASSERT_NE(down, nullptr) << what << " " << child;
+            EXPECT_TRUE(joins(down, partner)) << what << ": " << child << " under " << partner->text;
+            for (const ChartBox* other : {b, w, r})
+                if (other != partner) EXPECT_FALSE(joins(down, other)) << what << ": " << child << " under " << other->text;
+        }
+        const ChartLine* finnLine = startOf("Finn");
+        ASSERT_NE(finnLine, nullptr) << what;
+        EXPECT_TRUE(orientation == ChartOrientation::Upright ? finnLine->y1 == a->y + a->height
+                                                             : finnLine->x1 == a->x + a->width)
+            << what << ": Finn hangs from Adam alone";
+    }
 }
 
 TEST_F(ChartTest, BoxAtFindsTheNameUnderAPoint) {
