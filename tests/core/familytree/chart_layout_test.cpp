@@ -444,6 +444,21 @@ TEST_F(TreeTest, DescendantLinesMarkRepeatsAndFollowOneParentRecords) {
     EXPECT_EQ(DescendantChartLines(tree, reg), (std::vector<std::string>{"Bob Lee", "  Child: Cat Lee"}));
 }
 
+TEST_F(TreeTest, ChartLinesShowWindowsEncodedNamesAsUtf8BothWays) {
+    Family* munoz = MakeFamily("Mu\xf1oz");  // written by an older program on Windows
+    Sim* ines = MakeSim(munoz, "In\xe9s");
+    Sim* zoe = MakeSim(munoz, "Zo\xc3\xab");
+    Parents(zoe, ines, nullptr);
+    FamilyTree tree = Built();
+    tree.SetRoot(ines->id);
+    EXPECT_EQ(DescendantChartLines(tree, reg),
+              (std::vector<std::string>{"In\xc3\xa9s Mu\xc3\xb1oz", "  Child: Zo\xc3\xab Mu\xc3\xb1oz"}));
+    tree.SetRoot(zoe->id);
+    const std::vector<std::string> up = AncestorChartLines(tree, reg);
+    ASSERT_FALSE(up.empty());
+    EXPECT_EQ(up.front(), "Zo\xc3\xab Mu\xc3\xb1oz");
+}
+
 TEST_F(TreeTest, SvgOfALaidOutChartEscapesNamesAndIsOneDocument) {
     Family* lee = MakeFamily("Lee");
     Sim* kid = MakeSim(lee, "K<&>\"'");
