@@ -81,7 +81,6 @@ int RunTree(const CliOptions& options, const std::string& path, const std::strin
 int RunFamilyData(const CliOptions& options, const std::string& path) {
     LoadedNeighborhood hood(options);
     if (!hood.LoadCareers() || !hood.LoadFile(path)) return kExitError;
-    hood.registry.SortAndIndex();
     for (const std::string& line : FamilyDataLines(hood.registry)) std::cout << line << '\n';
     return kExitOk;
 }

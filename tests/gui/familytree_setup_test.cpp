@@ -103,6 +103,32 @@ TEST_F(TreeSetupTest, SetRangeGivesThreeSiblingsTheSameParents) {
     EXPECT_TRUE(frame.IsModified());
 }
 
+TEST_F(TreeSetupTest, OpeningAndClosingWithoutAChangeLeavesTheFamilyOrderAndNoStar) {
+    NestrelFrame& frame = Build();
+    // Families out of alphabetical order, as a player's file may hold them.
+    Family* abbot = AddFamily(frame.Registry(), "Abbot");
+    AddMember(frame.Registry(), abbot, "Amy", kLeo, false);
+    frame.RefreshFamilies();
+    const auto order = [&] {
+        std::vector<std::string> names;
+        for (const Family* family : frame.Registry().families) names.push_back(family->name);
+        return names;
+    };
+    const std::vector<std::string> before = order();
+    ASSERT_EQ(before, (std::vector<std::string>{"Lee", "Park", "Abbot"}));
+    for (int answer : {wxID_OK, wxID_CANCEL})
+        wxTEST_DIALOG(frame.ProcessCommand(ID_CREATE_TREE), AnswerSetup([&](TreeSetupDialog* dlg) {
+                          // The dialog itself lists the families by name.
+                          wxTreeItemIdValue cookie;
+                          const wxTreeItemId first = dlg->Tree()->GetFirstChild(dlg->Tree()->GetRootItem(), cookie);
+                          EXPECT_EQ(Utf8(dlg->Tree()->GetItemText(first)), "Abbot");
+                          return answer;
+                      }));
+    EXPECT_EQ(order(), before);
+    EXPECT_FALSE(frame.IsModified());
+    EXPECT_FALSE(frame.History().CanUndo());
+}
+
 TEST_F(TreeSetupTest, OtherTypesAParentAndNoneLeavesTheOtherSide) {
     NestrelFrame& frame = Build();
     kids[0]->mom.SetName("Old Mum");

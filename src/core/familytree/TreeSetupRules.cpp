@@ -1,5 +1,6 @@
 #include "familytree/TreeSetupRules.h"
 
+#include <algorithm>
 #include <deque>
 #include <unordered_map>
 
@@ -13,9 +14,25 @@
 #include "model/TextFormat.h"
 #include "model/Vocabulary.h"
 
+namespace {
+
+// The families by name, case ignored, equal names in list order. The set-up shows them
+// so without sorting the neighborhood itself: the file's family order is the player's.
+std::vector<const Family*> FamiliesByName(const SimRegistry& registry) {
+    std::vector<const Family*> sorted;
+    sorted.reserve(registry.families.Count());
+    for (const Family* family : registry.families)
+        if (family != nullptr) sorted.push_back(family);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Family* a, const Family* b) { return CompareNoCase(a->name, b->name) < 0; });
+    return sorted;
+}
+
+}  // namespace
+
 std::vector<SetupFamilyRow> SetupTreeRows(const SimRegistry& registry, bool removeCompleted) {
     std::vector<SetupFamilyRow> rows;
-    for (const Family* family : registry.familyIndex) {
+    for (const Family* family : FamiliesByName(registry)) {
         if (family == nullptr) continue;
         if (removeCompleted && !family->HasMemberWithoutParent(registry)) continue;
         if (family->AllMembersTownies()) continue;
@@ -67,7 +84,7 @@ ParentCandidates SetupCandidates(const SimRegistry& registry, const Family* curr
         return out;
     }
     const std::string match = AsciiLower(filter.matchText);
-    for (const Family* family : registry.familyIndex) {
+    for (const Family* family : FamiliesByName(registry)) {
         if (family == nullptr) continue;
         if (!match.empty()) {
             if (AsciiLower(family->name).find(match) != std::string::npos) AddAdults(*family, out);
@@ -176,7 +193,7 @@ int ApplyParents(SimRegistry& registry, const std::vector<int32_t>& targets, con
 
 std::vector<std::string> FamilyDataLines(const SimRegistry& registry) {
     std::vector<std::string> lines;
-    for (const Family* family : registry.familyIndex) {
+    for (const Family* family : FamiliesByName(registry)) {
         if (family == nullptr) continue;
         for (const Sim* member : family->members) {
             lines.push_back(member->ShownFullName());

@@ -23,7 +23,7 @@ struct SetupFamilyRow {
     std::vector<Member> members;
 };
 
-/// The families in the registry's index order (call SortAndIndex first): families whose
+/// The families by name (case ignored; the neighborhood's order is left alone): families whose
 /// members are all Townies are left out; with `removeCompleted`, so are families where
 /// every member has a known parent, and members with a known parent.
 std::vector<SetupFamilyRow> SetupTreeRows(const SimRegistry& registry, bool removeCompleted);
@@ -51,8 +51,8 @@ struct CandidateFilter {
 /// letter case ignored.
 bool IsSimilarFamilyName(const std::string& familyName, const std::string& currentName);
 
-/// The adults (Elder or Adult) that may be chosen as mothers and fathers, in the
-/// registry's index order of families, as the filters allow. `current` is the family of
+/// The adults (Elder or Adult) that may be chosen as mothers and fathers, families
+/// by name, as the filters allow. `current` is the family of
 /// the Sim selected in the tree, or nullptr.
 ParentCandidates SetupCandidates(const SimRegistry& registry, const Family* current, const CandidateFilter& filter);
 
@@ -82,8 +82,8 @@ int ApplyParents(SimRegistry& registry, const std::vector<int32_t>& targets, con
                  const ParentChoice& father, std::vector<std::string>* refused = nullptr,
                  std::vector<std::string>* loops = nullptr);
 
-/// The lines "&Write to File" writes: every member of every family in the registry's
-/// index order, each followed by a tab and "mother:" / "father:" lines for its known
+/// The lines "&Write to File" writes: every member of every family, families by
+/// name, each followed by a tab and "mother:" / "father:" lines for its known
 /// parents.
 std::vector<std::string> FamilyDataLines(const SimRegistry& registry);
 

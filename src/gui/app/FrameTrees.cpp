@@ -20,7 +20,6 @@ void NestrelFrame::OnCreateTree(wxCommandEvent&) {
         ShowNotice(_("No families!"), wxGetTranslation(Caption::Message), this);
         return;
     }
-    registry_.SortAndIndex();
     bool changed = false;
     {
         HistoryStep step(&history_, ToStd(_("Set Up Family Tree")));

@@ -20,8 +20,8 @@ class wxTreeEvent;
 /// candidate parents with their filters, and "Set" / "Set Range" to record the parents
 /// of the selected Sims. Tree items and list entries keep ids; the candidate lists draw
 /// their rows on demand (every mother and father of a large neighborhood) and keep the
-/// chosen parent selected when they are refilled. The registry must have been sorted
-/// and indexed (SortAndIndex) before the dialog is made.
+/// chosen parent selected when they are refilled. The families are listed by name;
+/// the neighborhood's own order is left as it is.
 class TreeSetupDialog : public wxDialog {
 public:
     TreeSetupDialog(wxWindow* parent, SimRegistry& registry);
