@@ -23,6 +23,7 @@
 #include "editing/EditSimListBook.h"
 #include "editing_support.h"
 #include "app/ConfigStore.h"
+#include "familytree/ChartView.h"
 #include "familytree/FamilyTreeWindow.h"
 #include "familytree/TreeCanvas.h"
 #include "lists_support.h"
@@ -173,6 +174,49 @@ TEST_F(TreeWindowTest, SavePictureWritesAPngAndAValidSvg) {
     asked = root_ / "missing/chart.png";
     wxTEST_DIALOG(Tool(tree, FamilyTreeWindow::ID_SAVE_PICTURE), ExpectMessageBox(wxID_OK, "", "Error"));
     SetFileNameAsker(old);
+    tree->Close(true);
+}
+
+TEST_F(TreeWindowTest, AChartWiderThanTheLargestPictureIsShrunkOrRefusedNeverDrawnBlack) {
+    NestrelFrame& frame = Build();
+    Family* lee = AddFamily(frame.Registry(), "Lee");
+    Sim* root = AddMember(frame.Registry(), lee, "Root", kLeo, false);
+    std::vector<Sim*> children;
+    for (int i = 0; i < 700; ++i) {
+        children.push_back(AddMember(frame.Registry(), lee, "Descendant" + std::to_string(1000 + i), kLeo, false));
+        children.back()->mom.SetSim(root->id);
+    }
+    FamilyTreeWindow* tree = OpenTree(frame);
+    ASSERT_NE(tree, nullptr);
+    tree->Rebuild();
+    tree->SetKind(ChartKind::Descendants);
+    tree->ShowSim(root->id);
+    ASSERT_GT(tree->Layout().width, kMaxPictureSide);
+
+    // Shrunk to the largest picture, white with black names, not a black rectangle.
+    std::string error;
+    ASSERT_TRUE(tree->SavePicture(root_ / "wide.png", &error)) << error;
+    wxImage png;
+    ASSERT_TRUE(png.LoadFile(wxString::FromUTF8(root_ / "wide.png"), wxBITMAP_TYPE_PNG));
+    EXPECT_LE(png.GetWidth(), kMaxPictureSide);
+    EXPECT_GE(png.GetWidth(), kMaxPictureSide - 2);
+    // The margin row is white all along; the names and lines are drawn in black.
+    long whiteMargin = 0, dark = 0;
+    for (int x = 0; x < png.GetWidth(); ++x) {
+        whiteMargin += png.GetRed(x, 1) + png.GetGreen(x, 1) + png.GetBlue(x, 1) == 3 * 255;
+        for (int y = 0; y < png.GetHeight(); y += 5) dark += png.GetRed(x, y) + png.GetGreen(x, y) + png.GetBlue(x, y) < 200;
+    }
+    EXPECT_EQ(whiteMargin, png.GetWidth());
+    EXPECT_GT(dark, 0);
+
+    // Far too wide to read shrunk: refused before drawing, with a reason, file untouched.
+    for (int i = 0; i < 2500; ++i)
+        AddMember(frame.Registry(), lee, "Descendant" + std::to_string(5000 + i), kLeo, false)->mom.SetSim(root->id);
+    tree->Rebuild();
+    std::string refusal;
+    EXPECT_FALSE(tree->SavePicture(root_ / "wide.png", &refusal));
+    EXPECT_NE(refusal.find("too large for a PNG picture"), std::string::npos) << refusal;
+    EXPECT_TRUE(png.LoadFile(wxString::FromUTF8(root_ / "wide.png"), wxBITMAP_TYPE_PNG));
     tree->Close(true);
 }
 

@@ -53,3 +53,15 @@ PrintPlan PlanPrint(int chartWidth, int chartHeight, int pageWidth, int pageHeig
             plan.pages.push_back({x, y, std::min(across, chartWidth - x), std::min(down, chartHeight - y)});
     return plan;
 }
+
+double PngPictureScale(int chartWidth, int chartHeight) {
+    if (chartWidth <= 0 || chartHeight <= 0) return 0;
+    const double width = chartWidth, height = chartHeight;
+    double scale = std::min({1.0, kMaxPictureSide / width, kMaxPictureSide / height});
+    scale = std::min(scale, std::sqrt(kMaxPicturePixels / (width * height)));
+    // Rounding the shrunk size up must not cross the limits again.
+    while (scale > 0 && (std::ceil(width * scale) > kMaxPictureSide || std::ceil(height * scale) > kMaxPictureSide ||
+                         std::ceil(width * scale) * std::ceil(height * scale) > kMaxPicturePixels))
+        scale *= 0.999;
+    return scale < 0.25 ? 0 : scale;
+}

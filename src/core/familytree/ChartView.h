@@ -41,3 +41,13 @@ struct PrintPlan {
 /// many pages across and down as it needs, row by row. An empty chart or page area
 /// gives no pages.
 PrintPlan PlanPrint(int chartWidth, int chartHeight, int pageWidth, int pageHeight, bool fit, double normalScale);
+
+/// The largest picture the drawing library makes: so many pixels a side, and a pixel
+/// count that keeps the picture's memory within reason.
+constexpr int kMaxPictureSide = 32767;
+constexpr double kMaxPicturePixels = 200e6;
+
+/// The scale at which a chart of this size is saved as a PNG picture: 1 when it fits,
+/// less when it must shrink to fit the largest picture, 0 when it would have to shrink
+/// below a quarter of its size, where names can no longer be read.
+double PngPictureScale(int chartWidth, int chartHeight);

@@ -24,8 +24,20 @@ NestrelApp::NestrelApp() : context_{counters_, {}, {}, {}} {}
 
 NestrelApp::~NestrelApp() = default;
 
+namespace {
+// A failed check inside the toolkit (a drawing that could not be made, say) is reported
+// on the terminal and the program goes on: the toolkit's own box offers to stop the
+// program, which would end it with the player's unsaved work.
+void ReportToolkitCheck(const wxString& file, int line, const wxString& function, const wxString& condition,
+                        const wxString& message) {
+    std::fprintf(stderr, "nestrel: toolkit check failed at %s:%d in %s: %s %s\n", file.utf8_str().data(), line,
+                 function.utf8_str().data(), condition.utf8_str().data(), message.utf8_str().data());
+}
+}  // namespace
+
 bool NestrelApp::OnInit() {
     SetUpToolkit(*this);
+    wxSetAssertHandler(ReportToolkitCheck);
     // Before the first window: the tables of texts are translated when they are built.
     SetUpTranslations(CatalogueFolders(ToStd(wxStandardPaths::Get().GetExecutablePath())));
     help_ = std::make_unique<wxHtmlHelpController>();

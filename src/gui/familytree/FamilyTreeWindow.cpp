@@ -383,14 +383,31 @@ bool FamilyTreeWindow::SavePicture(const std::string& path, std::string* error) 
             return false;
         }
     } else {
-        wxBitmap bitmap(plan.width, plan.height, 24);
+        // A chart wider than the drawing library's largest picture is shrunk to fit it
+        // while its names stay readable; beyond that it is refused before any drawing.
+        const double scale = PngPictureScale(plan.width, plan.height);
+        if (scale <= 0) {
+            if (error)
+                *error = ToStd(wxString::Format(
+                    _("at %d x %d pixels the chart is too large for a PNG picture; save it as SVG instead"),
+                    plan.width, plan.height));
+            return false;
+        }
+        const int width = static_cast<int>(std::ceil(plan.width * scale));
+        const int height = static_cast<int>(std::ceil(plan.height * scale));
+        wxBitmap bitmap(width, height, 24);
         if (!bitmap.IsOk()) {
             if (error) *error = ToStd(_("the picture is too large"));
             return false;
         }
         {
             wxMemoryDC dc(bitmap);
+            if (!dc.IsOk()) {
+                if (error) *error = ToStd(_("the picture is too large"));
+                return false;
+            }
             PrepareTreeDC(dc);
+            dc.SetUserScale(scale, scale);
             DcTreePainter painter(dc);
             DrawChart(plan, painter, progress);
         }

@@ -1,4 +1,6 @@
 // Zoom steps, fitting, the opening scale and cutting a chart into printed pages.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "familytree/ChartView.h"
@@ -59,3 +61,27 @@ TEST(ChartViewTest, PrintFitsOnePageOrSpreadsOverPagesCoveringTheChart) {
 }
 
 }  // namespace
+
+TEST(ChartViewTest, PngPictureScaleShrinksToTheLargestPictureOrRefusesUnreadableOnes) {
+    struct Case {
+        int width, height;
+        double scale;  // 0: refused
+    } const cases[] = {
+        {800, 600, 1.0},
+        {kMaxPictureSide, 400, 1.0},
+        {57950, 451, 32767.0 / 57950},            // an eight-generation chart: shrunk to fit
+        {2 * kMaxPictureSide, 2 * kMaxPictureSide, 0},  // 400 megapixels at a quarter: still too many
+        {4 * kMaxPictureSide + 4, 100, 0},        // below a quarter
+        {20000, 20000, 0.7071},                   // the pixel budget, not a side, binds
+        {0, 100, 0},
+    };
+    for (const Case& c : cases) {
+        const double scale = PngPictureScale(c.width, c.height);
+        EXPECT_NEAR(scale, c.scale, 0.002) << c.width << " x " << c.height;
+        if (scale > 0) {
+            EXPECT_LE(std::ceil(c.width * scale), kMaxPictureSide);
+            EXPECT_LE(std::ceil(c.height * scale), kMaxPictureSide);
+            EXPECT_LE(std::ceil(c.width * scale) * std::ceil(c.height * scale), kMaxPicturePixels);
+        }
+    }
+}
