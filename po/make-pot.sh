@@ -6,12 +6,12 @@ src=$(realpath "$1")
 out=$2
 version=$3
 cd "$src"
-# The desktop program's sources and the core's: the command-line tool prints rows for
-# other programs to read and stays in English, and tests, tools and benchmarks show
-# nothing to players.
-find src -path src/cli -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | LC_ALL=C sort >"$out.files"
+# The desktop program's sources, the core's and the command-line tool's (its help and
+# messages; the rows it prints for other programs stay in English); tests, tools and
+# benchmarks show nothing to players.
+find src \( -name '*.cpp' -o -name '*.h' \) -print | LC_ALL=C sort >"$out.files"
 xgettext --from-code=UTF-8 --language=C++ --add-comments=TRANSLATORS: \
-  --keyword=_ --keyword=tr --keyword=N_ --keyword=wxTRANSLATE --keyword=wxGetTranslation:1 \
+  --keyword=_ --keyword=tr --keyword=CliText --keyword=N_ --keyword=wxTRANSLATE --keyword=wxGetTranslation:1 \
   --keyword=wxPLURAL:1,2 --keyword=wxGETTEXT_IN_CONTEXT:1c,2 \
   --package-name=Nestrel --package-version="$version" \
   --copyright-holder="the Nestrel developers" --msgid-bugs-address="nestrel@example.org" \

@@ -2,14 +2,15 @@
 #include <iostream>
 #include <string>
 
+#include "CliText.h"
 #include "Commands.h"
 #include "availability/AvailabilityRows.h"
 #include "model/Vocabulary.h"
 #include "settings/OrderChoices.h"
 
 int RunAvailable(const CliOptions& options, const std::string& path, int hour, const std::string& order) {
-    if (hour < kFirstHour || hour > kLastHour) {
-        std::cerr << "The hour must be 7 to 24, not " << hour << ".\n";
+    if (!IsDayHour(hour)) {
+        std::cerr << CliText("The hour must be 1 to 24, not ") << hour << ".\n";
         return kExitError;
     }
     int32_t first = 0, second = 0;
@@ -17,8 +18,8 @@ int RunAvailable(const CliOptions& options, const std::string& path, int hour, c
         // The keys of the availability list's order dialog, which has no "Availability".
         const auto keys = ParseOrderKeys(order, false);
         if (!keys) {
-            std::cerr << "Unknown order \"" << order
-                      << "\": give one or two of None, Age, Gender, Last Name, First Name, separated by a comma.\n";
+            std::cerr << CliText("Unknown order \"") << order
+                      << CliText("\": give one or two of None, Age, Gender, Last Name, First Name, separated by a comma.\n");
             return kExitError;
         }
         first = keys->first;

@@ -6,15 +6,19 @@
 #include <string>
 #include <string_view>
 
+#include "CliText.h"
 #include "Commands.h"
 #include "careers/CareerTables.h"
 #include "base/Translate.h"
 
 namespace {
 
-void PrintLevels(const std::vector<CareerLevelRow>& rows) {
+// The part-time levels are numbered 1 to 3 of their own track, as the career window
+// shows them beside the ten full-time ones; here they say which track they are on.
+void PrintLevels(const std::vector<CareerLevelRow>& rows, const char* track = "") {
     for (const CareerLevelRow& r : rows)
-        std::cout << r.level << '\t' << r.position << '\t' << r.friends << '\t' << r.hours << '\t' << r.salary << '\n';
+        std::cout << track << r.level << '\t' << r.position << '\t' << r.friends << '\t' << r.hours << '\t' << r.salary
+                  << '\n';
 }
 
 std::string_view TrimmedBlanks(std::string_view text) {
@@ -33,21 +37,21 @@ bool ParseSkills(const std::string& list, std::vector<int32_t>& values) {
         const std::string_view name = TrimmedBlanks(item);
         const int32_t value = SkillValueForName(name);
         if (value == 0) {
-            std::cerr << "Unknown skill \"" << name << "\": use Cooking, Mechanical, Charisma, Body, Logic, Creativity or Cleaning\n";
+            std::cerr << CliText("Unknown skill \"") << name << CliText("\": use Cooking, Mechanical, Charisma, Body, Logic, Creativity or Cleaning\n");
             return false;
         }
         if (std::find(values.begin(), values.end(), value) != values.end()) {
-            std::cerr << "The skill \"" << name << "\" is named more than once\n";
+            std::cerr << CliText("The skill \"") << name << CliText("\" is named more than once\n");
             return false;
         }
         values.push_back(value);
     }
     if (values.empty()) {
-        std::cerr << "Give one to three skills, separated by commas\n";
+        std::cerr << CliText("Give one to three skills, separated by commas\n");
         return false;
     }
     if (!SkillSelectionAllowed(values.size())) {
-        std::cerr << "At most three skills can be matched at once\n";
+        std::cerr << CliText("At most three skills can be matched at once\n");
         return false;
     }
     return true;
@@ -68,12 +72,12 @@ int RunCareers(const CliOptions& options, const std::string& levels, const std::
     if (!levels.empty()) {
         const CareerDefinition* career = FindCareerByName(careers, levels);
         if (career == nullptr) {
-            std::cerr << "No career named \"" << levels << "\"\n";
+            std::cerr << CliText("No career named \"") << levels << "\"\n";
             return kExitError;
         }
         const CareerLevels rows = CareerLevelRows(*career);
         PrintLevels(rows.main);
-        PrintLevels(rows.partTime);
+        PrintLevels(rows.partTime, "Part-time ");
         return kExitOk;
     }
     if (!match.empty()) {

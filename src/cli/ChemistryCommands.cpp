@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "CliText.h"
 #include "Commands.h"
 #include "chemistry/ChemistryMatching.h"
 #include "chemistry/ChemistrySummary.h"
@@ -37,7 +38,7 @@ int RunPairs(const CliOptions& options, const std::string& path, const Matchmake
     if (!hood.LoadCareers() || !hood.LoadFile(path)) return kExitError;
     MatchmakerLists lists(hood.registry);
     if (!lists.Fill(settings)) {
-        std::cerr << "Empty Family List!\n";
+        std::cerr << CliText("Empty Family List!\n");
         return kExitError;
     }
     std::cout << "Females:\n";
@@ -45,6 +46,6 @@ int RunPairs(const CliOptions& options, const std::string& path, const Matchmake
     std::cout << "Males:\n";
     for (const SimEntry& entry : lists.Males()) std::cout << entry.text << '\n';
     std::cout << "Matched Up:\n";
-    for (const PairRow& row : lists.Rows()) std::cout << row.female << '\t' << row.male << '\t' << row.status << '\n';
+    for (const PairRow& row : lists.Rows()) std::cout << row.female << '\t' << row.male << '\t' << StatusText(row.status) << '\n';
     return kExitOk;
 }

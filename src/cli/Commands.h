@@ -45,6 +45,9 @@ int RunGroups(const CliOptions& options, const std::string& path, const std::str
 int RunAspirations(const CliOptions& options, const std::string& path, const std::string& listed);
 /// The results of a search by first name.
 int RunSearch(const CliOptions& options, const std::string& path, const std::string& firstName);
+/// The Sims found by any part of their names, most relevant first: full name, family
+/// and life stage; exit 1 when nothing matches.
+int RunFind(const CliOptions& options, const std::string& path, const std::string& text);
 /// The life stage of an --age value ("elder", "adult", "teen", "child"); -1 otherwise.
 int32_t LifeStageFromOption(const std::string& age);
 /// The chemistry matching results: female, male, type.

@@ -2,6 +2,7 @@
 // file through the safe writer or to standard output.
 #include <iostream>
 
+#include "CliText.h"
 #include "Commands.h"
 #include "ProgressBar.h"
 #include "export/GedcomWriter.h"
@@ -14,7 +15,7 @@ int RunGedcom(const CliOptions& options, const std::string& path, const std::str
     if (!out.empty()) {
         std::string error;
         if (!ExportGedcomFile(hood.registry, NESTREL_VERSION, out, error, &exporting)) {
-            std::cerr << "nestrel-cli: cannot write " << out << ": " << error << '\n';
+            std::cerr << CliText("nestrel-cli: cannot write ") << out << ": " << error << '\n';
             return kExitError;
         }
         return kExitOk;
@@ -25,7 +26,7 @@ int RunGedcom(const CliOptions& options, const std::string& path, const std::str
     }, &exporting);
     std::cout.flush();
     if (!written || !std::cout) {
-        std::cerr << "nestrel-cli: cannot write the GEDCOM text to standard output\n";
+        std::cerr << CliText("nestrel-cli: cannot write the GEDCOM text to standard output\n");
         return kExitError;
     }
     return kExitOk;

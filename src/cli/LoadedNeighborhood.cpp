@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "CliText.h"
 #include "DataDir.h"
 #include "base/FileIO.h"
 #include "base/LargePages.h"
@@ -34,7 +35,7 @@ LoadedNeighborhood::~LoadedNeighborhood() {
 bool LoadedNeighborhood::LoadCareers() {
     if (!options_.instDir.empty()) {
         if (!ReadCareerFile(careers.careers, careers.version, options_.instDir)) {
-            std::cerr << "nestrel-cli: cannot read the career file "
+            std::cerr << CliText("nestrel-cli: cannot read the career file ")
                       << CareerFilePath(options_.instDir, std::string()) << '\n';
             return false;
         }
@@ -53,12 +54,12 @@ bool LoadedNeighborhood::LoadFile(const std::string& path, bool keepText, Progre
         // Read in pieces: the file's text is never held whole.
         InputFile probe;
         if (!probe.Open(path)) {
-            std::cerr << "nestrel-cli: cannot read " << path << '\n';
+            std::cerr << CliText("nestrel-cli: cannot read ") << path << '\n';
             return false;
         }
         std::error_code ec;
         if (std::filesystem::is_regular_file(path, ec) && probe.SizeHint() == 0) {
-            std::cerr << "nestrel-cli: " << path << " is empty\n";
+            std::cerr << CliText("nestrel-cli: ") << path << CliText(" is empty\n");
             return false;
         }
         probe.Close();
@@ -67,24 +68,24 @@ bool LoadedNeighborhood::LoadFile(const std::string& path, bool keepText, Progre
         const bool read = file.ReadFile(path);
         file.SetProgress({});
         if (!read) {
-            std::cerr << "nestrel-cli: " << path << " holds no neighborhood\n";
+            std::cerr << CliText("nestrel-cli: ") << path << CliText(" holds no neighborhood\n");
             return false;
         }
         return true;
     }
     std::string contents;
     if (!ReadWholeFile(path, contents)) {
-        std::cerr << "nestrel-cli: cannot read " << path << '\n';
+        std::cerr << CliText("nestrel-cli: cannot read ") << path << '\n';
         return false;
     }
     if (contents.empty()) {
-        std::cerr << "nestrel-cli: " << path << " is empty\n";
+        std::cerr << CliText("nestrel-cli: ") << path << CliText(" is empty\n");
         return false;
     }
     if (keepText) text = contents;
     registry.name = path;
     if (!file.ReadFromText(std::move(contents))) {
-        std::cerr << "nestrel-cli: " << path << " holds no neighborhood\n";
+        std::cerr << CliText("nestrel-cli: ") << path << CliText(" holds no neighborhood\n");
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <string>
 
+#include "CliText.h"
 #include "Commands.h"
 #include "editing/FamilyEditRules.h"
 #include "model/NameLookup.h"
@@ -14,6 +15,6 @@ int RunMembers(const CliOptions& options, const std::string& path, const std::st
             std::cout << row.name << '\t' << row.age << '\t' << row.match << '\n';
         return kExitOk;
     }
-    std::cerr << "No family named \"" << familyName << "\" in " << path << "\n";
+    std::cerr << CliText("No family named \"") << familyName << CliText("\" in ") << path << "\n";
     return kExitError;
 }

@@ -3,8 +3,10 @@
 #include <iostream>
 #include <string>
 
+#include "CliText.h"
 #include "Commands.h"
 #include "model/NameLookup.h"
+#include "reports/SimFinder.h"
 #include "model/Sim.h"
 #include "reports/AspirationSummary.h"
 #include "reports/SimCard.h"
@@ -16,7 +18,7 @@ int RunSim(const CliOptions& options, const std::string& path, const std::string
     if (!hood.LoadCareers() || !hood.LoadFile(path)) return kExitError;
     const Sim* sim = FindSimByTypedName(hood.registry, fullName);
     if (sim == nullptr) {
-        std::cerr << "No Sim named \"" << fullName << "\" in " << path << "\n";
+        std::cerr << CliText("No Sim named \"") << fullName << CliText("\" in ") << path << "\n";
         return kExitError;
     }
     const SimCard card = BuildSimCard(hood.registry, *sim);
@@ -35,11 +37,11 @@ int RunGroups(const CliOptions& options, const std::string& path, const std::str
     else if (type == "college")
         group = SimGroup::AtCollege;
     else if (type != "townie") {
-        std::cerr << "Unknown group \"" << type << "\": use townie, vampire or college\n";
+        std::cerr << CliText("Unknown group \"") << type << CliText("\": use townie, vampire or college\n");
         return kExitError;
     }
     if (by != "name" && by != "age") {
-        std::cerr << "Unknown order \"" << by << "\": use name or age\n";
+        std::cerr << CliText("Unknown order \"") << by << CliText("\": use name or age\n");
         return kExitError;
     }
     LoadedNeighborhood hood(options);
@@ -52,7 +54,7 @@ int RunGroups(const CliOptions& options, const std::string& path, const std::str
 int RunAspirations(const CliOptions& options, const std::string& path, const std::string& listed) {
     int32_t aspiration = -1;
     if (!listed.empty() && (aspiration = AspirationCodeForText(listed)) < 0) {
-        std::cerr << "Unknown aspiration \"" << listed << "\"\n";
+        std::cerr << CliText("Unknown aspiration \"") << listed << "\"\n";
         return kExitError;
     }
     LoadedNeighborhood hood(options);
@@ -68,11 +70,19 @@ int RunAspirations(const CliOptions& options, const std::string& path, const std
 
 int RunSearch(const CliOptions& options, const std::string& path, const std::string& firstName) {
     if (firstName.empty()) {
-        std::cerr << "Give the first name to search for\n";
+        std::cerr << CliText("Give the first name to search for\n");
         return kExitError;
     }
     LoadedNeighborhood hood(options);
     if (!hood.LoadCareers() || !hood.LoadFile(path)) return kExitError;
     for (const SearchEntry& entry : SearchByFirstName(hood.registry.families, firstName)) std::cout << entry.text << '\n';
     return kExitOk;
+}
+
+int RunFind(const CliOptions& options, const std::string& path, const std::string& text) {
+    LoadedNeighborhood hood(options);
+    if (!hood.LoadCareers() || !hood.LoadFile(path)) return kExitError;
+    const std::vector<FoundSim> found = SimFinder(hood.registry).Find(text);
+    for (const FoundSim& sim : found) std::cout << sim.fullName << '\t' << sim.family << '\t' << sim.lifeStage << '\n';
+    return found.empty() ? kExitProblems : kExitOk;
 }

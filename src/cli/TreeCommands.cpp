@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "CliText.h"
 #include "Commands.h"
 #include "base/FileIO.h"
 #include "PngTreePainter.h"
@@ -20,7 +21,7 @@ namespace {
 bool WritePicture(const std::string& path, const std::string& bytes) {
     std::string error;
     if (WriteFileAtomically(path, bytes, &error)) return true;
-    std::cerr << "Cannot write " << path << ": " << error << "\n";
+    std::cerr << CliText("Cannot write ") << path << ": " << error << "\n";
     return false;
 }
 
@@ -29,7 +30,7 @@ bool WritePicture(const std::string& path, const std::string& bytes) {
 int RunTree(const CliOptions& options, const std::string& path, const std::string& rootName, bool deepest,
             const TreeRequest& request) {
     if (deepest == !rootName.empty()) {
-        std::cerr << "Name one Sim by its full name, or give --deepest.\n";
+        std::cerr << CliText("Name one Sim by its full name, or give --deepest.\n");
         return kExitError;
     }
     LoadedNeighborhood hood(options);
@@ -45,9 +46,9 @@ int RunTree(const CliOptions& options, const std::string& path, const std::strin
     }
     if (rootId == -1) {
         if (deepest)
-            std::cerr << "No Sim in " << path << " has a parent recorded.\n";
+            std::cerr << CliText("No Sim in ") << path << CliText(" has a parent recorded.\n");
         else
-            std::cerr << "No Sim named \"" << rootName << "\" in " << path << "\n";
+            std::cerr << CliText("No Sim named \"") << rootName << CliText("\" in ") << path << "\n";
         return kExitError;
     }
     tree.SetRoot(rootId);
@@ -69,8 +70,8 @@ int RunTree(const CliOptions& options, const std::string& path, const std::strin
         DrawChart(layout, png);
         std::string bytes;
         if (!png.Encode(bytes)) {
-            std::cerr << "Cannot draw the chart as PNG: at " << layout.width << " x " << layout.height
-                      << " pixels it is too large.\n";
+            std::cerr << CliText("Cannot draw the chart as PNG: at ") << layout.width << " x " << layout.height
+                      << CliText(" pixels it is too large.\n");
             return kExitError;
         }
         if (!WritePicture(request.pngOut, bytes)) return kExitError;

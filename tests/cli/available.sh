@@ -18,7 +18,8 @@ expect_rc 0 "$cli" "${inst[@]}" available "$fixtures/small.NBD" --hour 24 --orde
 expect_rc 0 "$cli" "${inst[@]}" available "$fixtures/small.NBD" --hour 24 --order Age
 [[ $(head -n1 "$work/out") == $'Lee, Dot\t9a-3p' ]] || fail "by age: $(cat "$work/out")"
 
-expect_rc 2 "$cli" "${inst[@]}" available "$fixtures/small.NBD" --hour 6
-grep -q '7 to 24' "$work/err" || fail "hour message: $(cat "$work/err")"
+expect_rc 0 "$cli" "${inst[@]}" available "$fixtures/small.NBD" --hour 3
+expect_rc 2 "$cli" "${inst[@]}" available "$fixtures/small.NBD" --hour 25
+grep -q '1 to 24' "$work/err" || fail "hour message: $(cat "$work/err")"
 expect_rc 2 "$cli" "${inst[@]}" available "$fixtures/small.NBD" --hour 9 --order Availability
 grep -q 'Unknown order' "$work/err" || fail "order message: $(cat "$work/err")"

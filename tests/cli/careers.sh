@@ -9,12 +9,15 @@ expect_rc 0 "$cli" "${inst[@]}" careers
 
 expect_rc 0 "$cli" "${inst[@]}" careers --levels Athletic
 [[ $(wc -l <"$work/out") -eq 13 ]] || fail "Athletic levels: $(cat "$work/out")"
-[[ $(head -n1 "$work/out") == $'0\tTeam Mascot\t0\t3p-9p\t154' ]] || fail "level 0: $(head -n1 "$work/out")"
-[[ $(tail -n1 "$work/out") == $'12\tCoach Aide\t0\t3p-6p\t140' ]] || fail "slot 12: $(tail -n1 "$work/out")"
+# Levels are numbered from 1, as everywhere a player reads them.
+[[ $(head -n1 "$work/out") == $'1\tTeam Mascot\t0\t3p-9p\t154' ]] || fail "level 1: $(head -n1 "$work/out")"
+[[ $(tail -n1 "$work/out") == $'Part-time 3\tCoach Aide\t0\t3p-6p\t140' ]] || fail "part-time 3: $(tail -n1 "$work/out")"
 # A career without the part-time track has only the ten levels.
 expect_rc 0 "$cli" "${inst[@]}" careers --levels Business
 [[ $(wc -l <"$work/out") -eq 10 ]] || fail "Business levels: $(cat "$work/out")"
-expect_rc 2 "$cli" "${inst[@]}" careers --levels athletic
+expect_rc 0 "$cli" "${inst[@]}" careers --levels athletic
+[[ $(head -n1 "$work/out") == $'1\tTeam Mascot\t0\t3p-9p\t154' ]] || fail "career named in other letters: $(cat "$work/out")"
+expect_rc 2 "$cli" "${inst[@]}" careers --levels athlet
 grep -q 'No career named' "$work/err" || fail "unknown career message: $(cat "$work/err")"
 
 expect_rc 0 "$cli" "${inst[@]}" careers --match charisma,BODY,logic

@@ -4,7 +4,7 @@
 source "$2/tests/cli/fixtures/testlib.bash"
 
 expect_rc 0 "$cli" "${inst[@]}" pairs "$fixtures/small.NBD" --age adult
-[[ $(cat "$work/out") == $'Females:\nPark, Ren\u00e9e\nMales:\nMatched Up:\nAnn Lee\tBob Lee\t1' ]] ||
+[[ $(cat "$work/out") == $'Females:\nPark, Ren\u00e9e\nMales:\nMatched Up:\nAnn Lee\tBob Lee\tMarried' ]] ||
   fail "pairs printed: $(cat -A "$work/out")"
 expect_rc 0 "$cli" "${inst[@]}" pairs "$fixtures/small.NBD" --age adult --filter-married
 [[ $(tail -n1 "$work/out") == "Matched Up:" ]] || fail "married pair not filtered: $(cat "$work/out")"
@@ -24,7 +24,7 @@ for order in "Sue Zed Pat" "Zed Pat Sue"; do
   done
   printf "[settings]\r\nCareerVers=1.0\r\n[Lee]\r\nNumMembers=3\r\n$body" >"$work/triangle.NBD"
   expect_rc 0 "$cli" "${inst[@]}" pairs "$work/triangle.NBD" --age adult
-  [[ $(cat "$work/out") == $'Females:\nMales:\nLee, Sue\nMatched Up:\nPat Lee\tZed Lee\t1' ]] ||
+  [[ $(cat "$work/out") == $'Females:\nMales:\nLee, Sue\nMatched Up:\nPat Lee\tZed Lee\tMarried' ]] ||
     fail "pairs with a one-sided link ($order): $(cat -A "$work/out")"
 done
 

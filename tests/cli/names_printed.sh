@@ -40,7 +40,7 @@ grep -q 'No family named' "$work/err" || fail "unknown family message: $(cat "$w
 
 expect_rc 0 "$cli" "${inst[@]}" tree "$work/names.NBD" 'Inés Muñoz'
 utf8_out tree
-[[ $(cat "$work/out") == $'Inés Muñoz\n  Mother: Zoë Muñoz\n  Father: José Muñoz(d)' ]] || fail "tree: $(cat "$work/out")"
+[[ $(cat "$work/out") == $'Inés Muñoz\n  Mother: Zoë Muñoz\n  Father: José Muñoz (d)' ]] || fail "tree: $(cat "$work/out")"
 
 expect_rc 0 "$cli" "${inst[@]}" sim "$work/names.NBD" 'Ann Muñoz'
 utf8_out sim

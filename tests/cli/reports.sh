@@ -12,6 +12,9 @@ grep -qx 'Career: Athletic' "$work/out" || fail "sim career text: $(cat "$work/o
 # A Sim without career text and without partner.
 expect_rc 0 "$cli" "${inst[@]}" sim "$small" "Cid Park"
 grep -qx $'Match: \tNone' "$work/out" || fail "no partner: $(cat "$work/out")"
+# Typed names need not have the stored letter case.
+expect_rc 0 "$cli" "${inst[@]}" sim "$small" "cid PARK"
+grep -qx $'Name: \tCid Park' "$work/out" || fail "name in other letters: $(cat "$work/out")"
 expect_rc 2 "$cli" "${inst[@]}" sim "$small" "Nobody Here"
 grep -q 'No Sim named' "$work/err" || fail "unknown Sim message: $(cat "$work/err")"
 
@@ -39,4 +42,11 @@ expect_rc 0 "$cli" "${inst[@]}" search "$small" aNN
 expect_rc 0 "$cli" "${inst[@]}" search "$small" An
 [[ $(cat "$work/out") == "No matching Sims found" ]] || fail "prefix search: $(cat "$work/out")"
 expect_rc 2 "$cli" "${inst[@]}" search "$small" ""
+# find takes any part of the name, in any order, accents and case aside.
+expect_rc 0 "$cli" "${inst[@]}" find "$small" "lee an"
+[[ $(cat "$work/out") == $'Ann Lee\tLee\tAdult' ]] || fail "find: $(cat -A "$work/out")"
+expect_rc 0 "$cli" "${inst[@]}" find "$small" renee
+[[ $(cut -f1 "$work/out") == $'Ren\u00e9e Park' ]] || fail "find without accents: $(cat -A "$work/out")"
+expect_rc 1 "$cli" "${inst[@]}" find "$small" nobody
+[[ -z $(cat "$work/out") ]] || fail "find printed for nobody: $(cat "$work/out")"
 expect_rc 2 "$cli" "${inst[@]}" search "$work/missing.NBD" Ann

@@ -3,7 +3,7 @@
 # writes it as SVG; family-data and homeless print what their dialogs show.
 source "$2/tests/cli/fixtures/testlib.bash"
 
-expected=$'Kid Lee\n  Mother: Mom Lee\n    Mother: Gran Lee\n      Mother: Kid Lee (repeat)\n    Father: Gran Lee(d)\n  Father: Dad Lee\n    Mother: Nora(d)'
+expected=$'Kid Lee\n  Mother: Mom Lee\n    Mother: Gran Lee\n      Mother: Kid Lee (repeat)\n    Father: Gran Lee (d)\n  Father: Dad Lee\n    Mother: Nora (d)'
 expect_rc 0 "$cli" "${inst[@]}" tree "$fixtures/tree.NBD" "Kid Lee" --svg "$work/chart.svg"
 [[ $(cat "$work/out") == "$expected" ]] || fail "chart: $(cat "$work/out")"
 grep -q '<svg ' "$work/chart.svg" || fail "no SVG written"
@@ -14,6 +14,8 @@ rsvg-convert -o "$work/chart.png" "$work/chart.svg" || fail "the SVG does not re
 expect_rc 0 "$cli" "${inst[@]}" tree "$fixtures/tree.NBD" --deepest
 [[ $(head -n1 "$work/out") == "Kid Lee" ]] || fail "deepest root: $(head -n1 "$work/out")"
 
+expect_rc 0 "$cli" "${inst[@]}" tree "$fixtures/tree.NBD" "kid lee"
+[[ $(cat "$work/out") == "$expected" ]] || fail "root named in other letters: $(cat "$work/out")"
 expect_rc 2 "$cli" "${inst[@]}" tree "$fixtures/tree.NBD" "Nobody Here"
 grep -q 'No Sim named' "$work/err" || fail "unknown Sim message: $(cat "$work/err")"
 expect_rc 2 "$cli" "${inst[@]}" tree "$fixtures/tree.NBD"

@@ -25,12 +25,14 @@ struct ExpectedMenu {
 
 constexpr ExpectedItem Rule{0, "", "", 0, 0};
 constexpr int Ctrl = wxACCEL_CTRL;
+// Ctrl+C and Ctrl+V belong to the clipboard: commands take them with Shift.
+constexpr int CtrlShift = wxACCEL_CTRL | wxACCEL_SHIFT;
 
 const std::vector<ExpectedMenu> kExpected = {
     {"&File",
      {{17, "&New\tCtrl-N", "New Nestrel file", Ctrl, 'N'},
       {18, "&Save\tCtrl-S", "Save current Nestrel file", Ctrl, 'S'},
-      {19, "Sa&ve As\tCtrl-V", "Save Sims with a different file name", Ctrl, 'V'},
+      {19, "Sa&ve As\tCtrl+Shift+S", "Save Sims with a different file name", CtrlShift, 'S'},
       {21, "&Load File\tCtrl-L", "Load a Nestrel file", Ctrl, 'L'},
       {20, "&Backup File\tCtrl-B", "Save Sims to a backup file", Ctrl, 'B'},
       {90, "Export &GEDCOM...", "Write the family history as a GEDCOM file for genealogy programs", 0, 0},
@@ -44,7 +46,7 @@ const std::vector<ExpectedMenu> kExpected = {
       {93, "&Redo\tCtrl+Shift+Z", "Make the change taken back last again", Ctrl | wxACCEL_SHIFT, 'Z'}}},
     {"&Show",
      {{8, "&MatchMaker\tCtrl-M", "Show an organizer/matchmaker dialog for your neighborhood", Ctrl, 'M'},
-      {5, "&Chemistry\tCtrl-C", "Show the chemistry for all sims", Ctrl, 'C'},
+      {5, "&Chemistry\tCtrl+Shift+C", "Show the chemistry for all sims", CtrlShift, 'C'},
       {6, "Chemistry Ma&tching", "Generate best possible matches based on chemistry", 0, 0},
       Rule,
       {9, "Show Sim &Groups", "Shows a specific group of Sims, such as Townies", 0, 0},

@@ -233,27 +233,33 @@ TEST_F(UpdateCheckTest, TheLeadingNumberOfEachPartCountsFirst) {
     EXPECT_EQ(frame.Versions()->LatestVersion(), "3.10b");
 }
 
-TEST_F(UpdateCheckTest, EveryFailureSaysWhyTheServerCouldNotBeReached) {
-    const std::string prefix = "Could not reach the update server: ";
+TEST_F(UpdateCheckTest, EveryFailureSaysHowFarTheExchangeWentAndWhy) {
+    // A server that answered, with a 404 or too slowly, was reached; only one that did
+    // not take the connection was not.
+    const std::string answered = "The update server did not tell the latest version: ";
+    const std::string unfinished = "The update server did not finish its reply: ";
+    const std::string unreached = "Could not reach the update server: ";
     int refusedPort = 0;
     { TestServer gone(Reply("")); refusedPort = gone.Port(); }  // nobody listens there any more
     struct Case {
         const char* what;
         TestServer::Respond respond;
-        std::string text;  // after the prefix; "%s" stands for the server's address
+        std::string text;  // "%s" stands for the server's address
     };
     const Case cases[] = {
-        {"not found", Reply(HttpReply("3.9", "404 Not Found")), "the server answered with HTTP status 404."},
+        {"not found", Reply(HttpReply("3.9", "404 Not Found")), answered + "the server answered with HTTP status 404."},
         {"server error", Reply(HttpReply("oops", "500 Internal Server Error")),
-         "the server answered with HTTP status 500."},
+         answered + "the server answered with HTTP status 500."},
         {"redirect", Reply("HTTP/1.0 302 Found\r\nLocation: http://127.0.0.1:1/elsewhere\r\nContent-Length: 0\r\n\r\n"),
-         "the server sent the request elsewhere (HTTP status 302), which is not followed."},
+         answered + "the server sent the request elsewhere (HTTP status 302), which is not followed."},
         {"dropped", Reply("HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\n3.9\r\n"),
-         "the connection broke off before the whole reply came."},
-        {"closed at once", [](TestServer&, int) {}, "the connection broke off before the whole reply came."},
-        {"garbage", Reply("SSH-2.0-OpenSSH_9.2\r\nthis is no web server\r\n"), "the reply is not an HTTP reply."},
-        {"silent", [](TestServer& server, int client) { server.Silence(client); }, "no complete reply within 1 seconds."},
-        {"refused", nullptr, "%s did not accept the connection."},
+         unfinished + "the connection broke off before the whole reply came."},
+        {"closed at once", [](TestServer&, int) {}, unfinished + "the connection broke off before the whole reply came."},
+        {"garbage", Reply("SSH-2.0-OpenSSH_9.2\r\nthis is no web server\r\n"),
+         answered + "the reply is not an HTTP reply."},
+        {"silent", [](TestServer& server, int client) { server.Silence(client); },
+         unfinished + "no complete reply within 1 seconds."},
+        {"refused", nullptr, unreached + "%s did not accept the connection."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -265,7 +271,7 @@ TEST_F(UpdateCheckTest, EveryFailureSaysWhyTheServerCouldNotBeReached) {
         const auto start = Clock::now();
         wxTEST_DIALOG(RunCheck(frame), ExpectError(&shown));
         EXPECT_LT(SecondsSince(start), 3.0);
-        std::string expected = prefix + c.text;
+        std::string expected = c.text;
         if (const size_t at = expected.find("%s"); at != std::string::npos)
             expected.replace(at, 2, "127.0.0.1:" + std::to_string(port));
         EXPECT_EQ(shown, expected);
@@ -317,7 +323,7 @@ TEST_F(UpdateCheckTest, ATricklingServerNeitherFreezesTheWindowNorOutlastsTheDea
     EXPECT_LT(slowestAnswer, 0.5);
     EXPECT_TRUE(progressShown);
     EXPECT_EQ(progressText, "Checking for updates...");
-    EXPECT_EQ(shown, "Could not reach the update server: no complete reply within 2 seconds.");
+    EXPECT_EQ(shown, "The update server did not finish its reply: no complete reply within 2 seconds.");
     PumpEvents();
     EXPECT_EQ(ProgressWindow(), nullptr);
 }

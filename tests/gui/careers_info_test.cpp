@@ -110,12 +110,13 @@ TEST_F(CareerDialogTest, LevelRowsOfTheFirstCareerAndNoPartTimeRowsWithoutTheTra
     EXPECT_EQ(names, (std::vector<std::string>{"Art", "Zoology"}));
     EXPECT_EQ(artLabel, "Career Name: Art");
     ASSERT_EQ(artMain.size(), 10u);
-    EXPECT_EQ(artMain[0], "0\tArt P0\t0\t9a-5p\t100");
-    EXPECT_EQ(artMain[9], "9\tArt P9\t9\t9a-5p\t1000");
+    // Levels count from 1, as Edit Sim and the promotion message count them.
+    EXPECT_EQ(artMain[0], "1\tArt P0\t0\t9a-5p\t100");
+    EXPECT_EQ(artMain[9], "10\tArt P9\t9\t9a-5p\t1000");
     EXPECT_TRUE(artPart.empty());
     ASSERT_EQ(zooMain.size(), 10u);
-    EXPECT_EQ(zooPart, (std::vector<std::string>{"10\tZoology P10\t10\t9a-5p\t1100", "11\tZoology P11\t11\t9a-5p\t1200",
-                                                 "12\tZoology P12\t12\t9a-5p\t1300"}));
+    EXPECT_EQ(zooPart, (std::vector<std::string>{"1\tZoology P10\t10\t9a-5p\t1100", "2\tZoology P11\t11\t9a-5p\t1200",
+                                                 "3\tZoology P12\t12\t9a-5p\t1300"}));
     // The rows are those the command-line tool prints, from the same code.
     const CareerLevels core = CareerLevelRows(*FindCareerByName(frame.CareerInfo().careers, "Zoology"));
     ASSERT_EQ(core.partTime.size(), 3u);

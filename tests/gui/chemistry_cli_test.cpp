@@ -57,18 +57,10 @@ TEST_F(ChemistryCliTest, MatchesPairsAndTheReportAreTheWindowsRows) {
     for (const std::string& e : Entries(matchmaker.Males())) shown += e + "\n";
     shown += "Matched Up:\n";
     for (const auto& row : ListRows(matchmaker.PairList())) shown += row[0] + "\t" + row[1] + "\t" + row[2] + "\n";
-    // The tool prints a pair's status code, the window the status's name.
-    std::string cli = Cli("pairs");
-    std::string statusNamed;
-    std::istringstream lines(cli);
-    for (std::string line; std::getline(lines, line);) {
-        const size_t tabs = std::count(line.begin(), line.end(), '\t');
-        statusNamed += tabs == 2 ? line.substr(0, line.rfind('\t') + 1) +
-                                         StatusText(std::atoi(line.substr(line.rfind('\t') + 1).c_str())) + "\n"
-                                   : line + "\n";
-    }
-    EXPECT_EQ(statusNamed, shown);
-    EXPECT_NE(cli.find("\t4\n"), std::string::npos) << "the example holds a matched-up pair";
+    // The tool prints a pair's status by name, as the window shows it.
+    const std::string cli = Cli("pairs");
+    EXPECT_EQ(cli, shown);
+    EXPECT_NE(cli.find("\tMatched up\n"), std::string::npos) << "the example holds a matched-up pair";
 
     ChemistrySummaryDialog summary(&frame, registry, wxSize(300, 300));
     const std::string report = root_ / "report.txt";

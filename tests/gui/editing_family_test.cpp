@@ -145,13 +145,16 @@ TEST_F(EditingTest, OkRefusalsOfTheFamilyDialog) {
     edit.NameField()->SetValue("Sm]ith");
     wxTEST_DIALOG(EXPECT_FALSE(edit.Accept()),
                   ExpectMessageBox(wxID_OK, "A family name cannot hold the character ']'.", "Message"));
-    edit.NameField()->SetValue("  jones ");
+    // A name that differs from another family's only in letter case is taken too.
+    edit.NameField()->SetValue("jones");
+    wxTEST_DIALOG(EXPECT_FALSE(edit.Accept()), ExpectMessageBox(wxID_OK, "This last name is already taken.", "Message"));
+    edit.NameField()->SetValue("  smithson ");
     EXPECT_TRUE(edit.Accept());
     EXPECT_EQ(smith->name, "Smith");  // the caller applies what OK hands back
-    EXPECT_EQ(edit.Edit().nameAfter, "jones");
+    EXPECT_EQ(edit.Edit().nameAfter, "smithson");
     ASSERT_TRUE(ApplyFamilyEdit(registry, edit.Edit()));
-    EXPECT_EQ(smith->name, "jones");
-    EXPECT_EQ(registry.FindSimByName("Ann jones"), smith->members.At(0));
+    EXPECT_EQ(smith->name, "smithson");
+    EXPECT_EQ(registry.FindSimByName("Ann smithson"), smith->members.At(0));
 }
 
 TEST_F(EditingTest, RemoveWithOneMemberAndPromoteMessages) {
@@ -175,7 +178,9 @@ TEST_F(EditingTest, RemoveWithOneMemberAndPromoteMessages) {
     // Both messages name the Sim; the promotion waits in the dialog's copy.
     const std::string promoted = std::string("Ann Smith was promoted in the field of ") + career->name + " to " +
                                  career->positions[3] + "! (Level 4)";
-    wxTEST_DIALOG(dlg.PromoteMember(), ExpectMessageBox(wxID_OK, promoted, "Promotion!"));
+    // Ann has none of the friends her level needs: she is promoted after a Yes.
+    wxTEST_DIALOG(dlg.PromoteMember(), ExpectMessageBox(wxID_YES, "", "Promotion"),
+                  ExpectMessageBox(wxID_OK, promoted, "Promotion!"));
     Sim* copy = dlg.Work().FindSim(ann->id);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->career.level, 4);

@@ -51,9 +51,12 @@ protected:
         wxCommandEvent press(wxEVT_BUTTON, 8);
         dlg->Book()->BasicPage()->GetEventHandler()->ProcessEvent(press);
     }
+    // Promote, answering Yes to the question about the friends the level needs (Ann
+    // has none).
     static void PressPromote(EditSimDialog* dlg) {
         wxCommandEvent press(wxEVT_BUTTON, 5);
-        dlg->Book()->CareerPage()->GetEventHandler()->ProcessEvent(press);
+        wxTEST_DIALOG(dlg->Book()->CareerPage()->GetEventHandler()->ProcessEvent(press),
+                      ExpectMessageBox(wxID_YES, "", "Promotion"));
     }
     static int MarryTo(MakeMatchDialog* match, const std::string& family, const std::string& who) {
         match->StatusCombo()->SetStringSelection("Married");
@@ -89,7 +92,7 @@ TEST_F(EditingSafetyTest, CancelOfTheFamilyDialogLeavesEverySimAsItWas) {
                       return wxID_CANCEL;
                   }),
                   AnswerSim(marryNewMemberToJoe), ExpectMessageBox(wxID_YES, "", "Delete?"),
-                  ExpectMessageBox(wxID_OK, "", "Promotion!"),
+                  ExpectMessageBox(wxID_YES, "", "Promotion"), ExpectMessageBox(wxID_OK, "", "Promotion!"),
                   AnswerSim([](EditSimDialog* d) { return NameAndOk(d, "Anna"); }));
     EXPECT_EQ(joe->partnerId, dee->id);
     EXPECT_EQ(dee->partnerId, joe->id);

@@ -78,6 +78,12 @@ protected:
         EXPECT_GT(tree->Canvas()->Paints(), before);
     }
     /// The text the tree draws for a Sim's node.
+    /// Whether the chart as laid out shows a name with this text.
+    static bool HasBox(FamilyTreeWindow* tree, const std::string& text) {
+        for (const ChartBox& box : tree->Layout().boxes)
+            if (box.text == text) return true;
+        return false;
+    }
     static std::string NodeLabel(FamilyTreeWindow* tree, int32_t simId) {
         const int node = tree->Tree().NodeOf(simId);
         EXPECT_GE(node, 0) << simId;
@@ -106,7 +112,7 @@ TEST_F(TreeWindowTest, OpensBlankAndShowsTheDeepestChartAfterYes) {
     EXPECT_EQ(tree->GetMinSize(), wxSize(300, 300));
     EXPECT_EQ(tree->Tree().RootSimId(), -1);
     wxTEST_DIALOG(Tool(tree, FamilyTreeWindow::ID_NEW_TREE),
-                  ExpectMessageBox(wxID_YES, "Show the biggest family?", "Question"));
+                  ExpectMessageBox(wxID_YES, "Show the Sim with the longest line of ancestors?", "Question"));
     EXPECT_EQ(tree->Tree().RootSimId(), kid->id);
     Paint(tree);
     tree->Close(true);
@@ -265,8 +271,20 @@ TEST_F(TreeWindowTest, FrameCommandsChangeTheChartUnderAnOpenWindowAndNewClosesI
 
     DeleteThroughFrame(frame, "Lee", "Mom", "Kid Lee");
     ASSERT_EQ(registry.FindSim(momId), nullptr);
+    // The chart follows at once, without Refresh: Mom is a typed-in name now, and her
+    // mother is no longer drawn above her.
+    EXPECT_EQ(tree->Tree().NodeOf(momId), -1);
+    EXPECT_TRUE(HasBox(tree, "Mom Lee (d)"));
+    EXPECT_FALSE(HasBox(tree, "Gran"));
+    EXPECT_EQ(tree->Tree().RootSimId(), kid->id);
     PaintNow(tree);
-    EXPECT_EQ(NodeLabel(tree, momId), "");
+    // Undo brings her back into the chart, root kept.
+    frame.ProcessCommand(ID_UNDO);
+    EXPECT_GE(tree->Tree().NodeOf(momId), 0);
+    EXPECT_TRUE(HasBox(tree, "Gran"));
+    EXPECT_EQ(tree->Tree().RootSimId(), kid->id);
+    frame.ProcessCommand(ID_REDO);
+    EXPECT_EQ(tree->Tree().NodeOf(momId), -1);
     EXPECT_EQ(NodeLabel(tree, granId), "Gran");
 
     ChooseFamily(frame, "Lee");
@@ -290,7 +308,7 @@ TEST_F(TreeWindowTest, FrameCommandsChangeTheChartUnderAnOpenWindowAndNewClosesI
                   ExpectMessageBox(wxID_YES, "", "Delete Family?"));
     ASSERT_EQ(registry.FindSim(grandpaId), nullptr);
     PaintNow(tree);
-    EXPECT_EQ(NodeLabel(tree, grandpaId), "");
+    EXPECT_EQ(tree->Tree().NodeOf(grandpaId), -1);
     EXPECT_EQ(NodeLabel(tree, dadId), "Dad");
 
     // The root itself goes: the chart is empty, and still painted without harm.

@@ -31,6 +31,7 @@ protected:
         Family* family = registry.AddFamily(registry.NewFamily("Goth"));
         registry.AddSim(registry.NewSim("Bella", "Goth", 64, false), true, family);
         frame.File().SetBackupFileName("Spare");
+        frame.SetModified(true);  // as every command that changes the neighborhood does
     }
     bool FileHasTheChange() { return FileText(Saved("DefaultSims.NBD")).find("[Goth]") != std::string::npos; }
 };
@@ -129,10 +130,22 @@ TEST_F(CloseTest, EmptyNeighborhoodClosesAtOnceAndStoresNoNames) {
     EXPECT_TRUE(fs::exists(installDir_ + "/Data/SimProgSettings.ini"));
 }
 
+TEST_F(CloseTestWithFile, AnUnchangedNeighborhoodClosesWithoutAQuestionAndIsOpenedAgain) {
+    NestrelFrame& frame = BuildFrame();
+    ASSERT_FALSE(frame.IsModified());
+    const std::string before = FileText(Saved("DefaultSims.NBD"));
+    frame.Close();  // a question here would fail the test
+    PumpEvents();
+    EXPECT_FALSE(frame_);
+    EXPECT_EQ(FileText(Saved("DefaultSims.NBD")), before);
+    EXPECT_EQ(Config("SimFile"), "DefaultSims");  // still the file to open at the next start
+}
+
 TEST_F(CloseTest, NeverSavedNeighborhoodWithoutAskToSaveGetsTheFileSelector) {
     NestrelFrame& frame = BuildFrame();
     SimRegistry& registry = frame.Registry();
     registry.AddSim(registry.NewSim("Bella", "Goth", 64, false), true, registry.AddFamily(registry.NewFamily("Goth")));
+    frame.SetModified(true);
     frame.Settings().askToSave = false;
     const std::string path = root_ / "Picked.NBD";
     AnswerFileDialogs({path});
@@ -147,7 +160,8 @@ TEST_F(CloseTest, NeverSavedNeighborhoodWithoutAskToSaveGetsTheFileSelector) {
 TEST_F(CloseTestWithFile, FamiliesAddedAfterAFailedLoadAreOfferedForSaving) {
     NestrelFrame& frame = BuildFrame();
     AnswerFileDialogs({root_ / "missing.NBD"});
-    wxTEST_DIALOG(frame.ProcessCommand(ID_LOAD), ExpectMessageBox(wxID_NO, kPrompt),
+    // Nothing was changed: the load asks no question first.
+    wxTEST_DIALOG(frame.ProcessCommand(ID_LOAD),
                   ExpectMessageBox(wxID_OK, "There was an error loading the file.", "Error"));
     ASSERT_EQ(frame.CurrentFile(), "");
     ChangeNeighborhood(frame);

@@ -30,6 +30,7 @@ void AddFamilyInMemory(NestrelFrame& frame, const std::string& family, const std
     SimRegistry& registry = frame.Registry();
     Family* added = registry.AddFamily(registry.NewFamily(family));
     ASSERT_NE(registry.AddSim(registry.NewSim(first, family, 64, false), true, added), nullptr);
+    frame.SetModified(true);  // as every command that changes the neighborhood does
 }
 
 class WriteFault {
@@ -70,6 +71,7 @@ TEST_F(LoadTest, FailedLoadLeavesAnEmptyNeighborhoodWithoutAFileName) {
     WriteTextFile(root_ / "empty.NBD", "");
     NestrelFrame& frame = BuildFrame();
     frame.Settings().askToSave = false;  // Load asks all the same
+    frame.SetModified(true);
     AnswerFileDialogs({root_ / "empty.NBD"});
     wxTEST_DIALOG(frame.ProcessCommand(ID_LOAD),
                   ExpectMessageBox(wxID_NO, "Do you want to save your Sim data?", "Save?"),
@@ -102,6 +104,14 @@ TEST_F(LoadTest, FailedLoadLeavesAnEmptyNeighborhoodWithoutAFileName) {
 TEST_F(LoadTest, CancelledPromptOrSelectorKeepsTheNeighborhood) {
     WriteTextFile(Saved("DefaultSims.NBD"), OneSimNbd("Lee", "Ann"));
     NestrelFrame& frame = BuildFrame();
+    // Nothing changed: no question, straight to the file selector.
+    AnswerFileDialogs({""});
+    frame.ProcessCommand(ID_LOAD);
+    EXPECT_EQ(asked_.size(), 1u);
+    EXPECT_EQ(FamilyNames(), std::vector<std::string>{"Lee"});
+
+    frame.SetModified(true);
+    asked_.clear();
     wxTEST_DIALOG(frame.ProcessCommand(ID_LOAD), ExpectMessageBox(wxID_CANCEL, "Do you want to save your Sim data?"));
     EXPECT_TRUE(asked_.empty()) << "Cancel stops before the file selector";
 
@@ -173,7 +183,7 @@ TEST_F(SaveTest, NeverSavedNeighborhoodIsWrittenToTheChosenNameWhichBecomesCurre
     frame.ProcessCommand(ID_SAVE);
     EXPECT_EQ(asked_.size(), 1u);
     EXPECT_NE(FileText(path).find("[Lee]"), std::string::npos);
-    wxTEST_DIALOG(frame.Close(), ExpectMessageBox(wxID_NO, "Do you want to save your Sim data?", "Save?"));
+    frame.Close();  // everything is saved: no question
     PumpEvents();
     EXPECT_FALSE(frame_);
     EXPECT_EQ(ReadConfigText("SimFile"), path);
@@ -353,6 +363,7 @@ TEST_F(NewTest, NewAsksWhenThereAreFamiliesAndStartsOver) {
     WriteTextFile(Saved("DefaultSims.NBD"), OneSimNbd("Lee", "Ann"));
     NestrelFrame& frame = BuildFrame();
     frame.Settings().askToSave = false;  // asked all the same
+    frame.SetModified(true);
     wxTEST_DIALOG(frame.ProcessCommand(ID_NEW), ExpectMessageBox(wxID_CANCEL, "Do you want to save your Sim data?", "Save?"));
     EXPECT_EQ(FamilyNames(), std::vector<std::string>{"Lee"});
 
@@ -371,6 +382,7 @@ TEST_F(NewTest, NewAsksWhenThereAreFamiliesAndStartsOver) {
 TEST_F(NewTest, YesWhoseSaveFailsKeepsTheNeighborhood) {
     WriteTextFile(Saved("DefaultSims.NBD"), OneSimNbd("Lee", "Ann"));
     NestrelFrame& frame = BuildFrame();
+    frame.SetModified(true);
     WriteFault fault(WriteStep::Rename);
     wxTEST_DIALOG(frame.ProcessCommand(ID_NEW), ExpectMessageBox(wxID_YES, "Do you want to save your Sim data?"),
                   ExpectMessageBox(wxID_OK, "Error saving file!", "Message"));

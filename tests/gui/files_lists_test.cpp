@@ -40,7 +40,8 @@ TEST_F(FileListsTest, LoadShowsTheLoadedFileOnlyAndClearsTheStar) {
     SimRegistry& registry = frame.Registry();
     Sim* bo = AddMember(registry, AddFamily(registry, "Kim"), "Bo", kLeo, true);
     bo->AddFriend(registry, registry.FindSimByName("Ann Lee")->id, true);
-    frame.RefreshFamilies();  // Kim comes first and Bo is chosen
+    frame.RefreshFamilies();  // Kim comes first; Lee stays chosen
+    ChooseFamily(frame, "Kim");
     frame.ProcessCommand(ID_SHOW_FRIENDS);
     ASSERT_EQ(ShownNames(frame), std::vector<std::string>{"Ann Lee (Leo)"});
     frame.SetModified(true);
@@ -72,7 +73,7 @@ TEST_F(FileListsTest, NewEmptiesEveryList) {
     WriteTextFile(Saved("DefaultSims.NBD"), OneSimNbd("Lee", "Ann"));
     NestrelFrame& frame = BuildFrame();
     frame.ProcessCommand(ID_SHOW_FRIENDS);
-    wxTEST_DIALOG(frame.ProcessCommand(ID_NEW), ExpectMessageBox(wxID_NO, kPrompt, "Save?"));
+    frame.ProcessCommand(ID_NEW);  // nothing changed: no question
     const ListsShown shown = Lists(frame);
     EXPECT_EQ(shown.families, std::vector<std::string>{"No Families Added"});
     EXPECT_TRUE(shown.sims.empty());

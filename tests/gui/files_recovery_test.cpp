@@ -316,7 +316,7 @@ TEST_F(RecoveryTest, LoadOffersTheCopyOfTheLoadedFile) {
     fs::last_write_time(Saved("Other.NBD"), fs::file_time_type::clock::now() - 1h);
     NestrelFrame& frame = BuildFrame();
     AnswerFileDialogs({Saved("Other.NBD")});
-    wxTEST_DIALOG(frame.ProcessCommand(ID_LOAD), ExpectMessageBox(wxID_NO, kPrompt), RecoveryQuestion(wxID_YES));
+    wxTEST_DIALOG(frame.ProcessCommand(ID_LOAD), RecoveryQuestion(wxID_YES));
     EXPECT_EQ(FamilyNames(), std::vector<std::string>{"Goth"});
     EXPECT_EQ(frame.CurrentFile(), Saved("Other.NBD"));
     EXPECT_TRUE(frame.IsModified());

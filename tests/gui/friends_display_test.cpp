@@ -114,7 +114,7 @@ TEST_F(FriendsTest, RefreshRunsTheCurrentViewAgain) {
     lea_->AddChemistry(frame.Registry(), nob_->id, 2, true);
     frame.ProcessCommand(ID_REFRESH);
     EXPECT_EQ(DisplayLabel(frame), "Chemistry Sims:");
-    EXPECT_EQ(ShownNames(frame), (std::vector<std::string>{"Cat Other (Cancer)", "Nob Other ()"}));
+    EXPECT_EQ(ShownNames(frame), (std::vector<std::string>{"Cat Other (Cancer)", "Nob Other"}));
 
     // Choosing another Sim shows the same view for it.
     ChooseFamily(frame, "Other");

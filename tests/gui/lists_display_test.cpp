@@ -47,14 +47,27 @@ protected:
 TEST_F(DisplayListTest, PanelStartsWithItsControlsAndTheFirstHour) {
     NestrelFrame& frame = BuildFrame();
     wxComboBox* hours = HourChoice(frame);
-    ASSERT_EQ(hours->GetCount(), 18u);
+    // Every hour of the day: 7 AM to midnight, then the night hours.
+    ASSERT_EQ(hours->GetCount(), 24u);
     EXPECT_EQ(hours->GetSelection(), 0);
     EXPECT_EQ(frame.SelectedHour(), 7);
     EXPECT_EQ(Utf8(hours->GetString(0)), " 7  AM");
     EXPECT_EQ(Utf8(hours->GetString(5)), " 12 PM (Noon)");
     EXPECT_EQ(Utf8(hours->GetString(6)), " 1  PM");
     EXPECT_EQ(Utf8(hours->GetString(17)), " 12 AM (Midnight)");
+    EXPECT_EQ(Utf8(hours->GetString(18)), " 1  AM");
+    EXPECT_EQ(Utf8(hours->GetString(23)), " 6  AM");
     EXPECT_TRUE(hours->HasFlag(wxCB_READONLY));
+    // An hour typed into the box is chosen as if picked from the list.
+    for (wxChar c : {'6', 'p', 'm'}) {
+        wxKeyEvent key(wxEVT_CHAR);
+        key.m_keyCode = c;
+        key.m_uniChar = c;
+        key.SetEventObject(hours);
+        hours->GetEventHandler()->ProcessEvent(key);
+    }
+    EXPECT_EQ(Utf8(hours->GetStringSelection()), " 6  PM");
+    EXPECT_EQ(frame.SelectedHour(), 18);
     EXPECT_EQ(hours->GetSize().x, FontScaledWidth(hours, 110));
 
     EXPECT_EQ(DisplayLabel(frame), "Display List:");

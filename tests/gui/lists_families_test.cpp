@@ -5,6 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+#include <wx/clipbrd.h>
+
+#include "editing/FamilyDialog.h"
+#include "editing_support.h"
+#include "editing/FriendPickerDialog.h"
 #include "lists_support.h"
 #include "support/FrameFixture.h"
 
@@ -95,6 +100,109 @@ TEST_F(FamilyListTest, SelectionSurvivesARefreshAndFallsBackToTheLastRow) {
     EXPECT_EQ(Rows(FamilyBox(frame)), (std::vector<std::string>{"Alpha (0)", "Beta (0)"}));
     EXPECT_EQ(FamilyBox(frame)->GetSelection(), 1);
     EXPECT_EQ(Rows(SimBox(frame)), std::vector<std::string>{"Kim Beta (Leo)(0)"});
+}
+
+// The text of the selected row of a main-window list.
+std::string SelectedRow(RowListCtrl* list) {
+    const int row = list->GetSelection();
+    return row == wxNOT_FOUND ? std::string() : Utf8(list->GetString(static_cast<unsigned>(row)));
+}
+
+TEST_F(FamilyListTest, SelectionStaysOnTheFamilyAndSimWhenRowsMoveOrADialogIsCancelled) {
+    NestrelFrame& frame = BuildFrame();
+    SimRegistry& registry = frame.Registry();
+    Family* beta = AddFamily(registry, "Beta");
+    for (const char* first : {"Ann", "Bob", "Cal"}) AddMember(registry, beta, first, kLeo, false);
+    AddMember(registry, AddFamily(registry, "Gamma"), "Gus", kLeo, true);
+    Family* alpha = AddFamily(registry, "Alpha", true);  // homeless: not listed yet
+    AddMember(registry, alpha, "Al", kLeo, true);
+    frame.RefreshFamilies();
+    ASSERT_EQ(Rows(FamilyBox(frame)), (std::vector<std::string>{"Beta (0)", "Gamma (0)"}));
+    ChooseFamily(frame, "Beta");
+    ChooseSim(frame, "Bob");
+
+    // A family moving in above it: Beta and Bob stay chosen on their new rows.
+    alpha->homeless = false;
+    frame.ProcessCommand(ID_REFRESH);
+    EXPECT_EQ(SelectedRow(FamilyBox(frame)), "Beta (0)");
+    EXPECT_EQ(FamilyBox(frame)->GetSelection(), 1);
+    EXPECT_EQ(SimBox(frame)->GetSelection(), 1);
+
+    // The family dialog cancelled, the friend picker accepted: still Bob.
+    wxTEST_DIALOG(frame.ProcessCommand(ID_EDIT_FAMILY),
+                  editing_test::Answer<FamilyDialog>([](FamilyDialog*) { return wxID_CANCEL; }));
+    EXPECT_EQ(SelectedRow(FamilyBox(frame)), "Beta (0)");
+    EXPECT_EQ(SimBox(frame)->GetSelection(), 1);
+    wxTEST_DIALOG(Press(frame, ID_EDIT_FRIENDS),
+                  editing_test::Answer<FriendPickerDialog>([](FriendPickerDialog*) { return wxID_OK; }));
+    EXPECT_EQ(SimBox(frame)->GetSelection(), 1);
+
+    // A Sim that is gone: the family's first member is chosen.
+    registry.RemoveSim(registry.FindSim(beta->members.At(1)->id));
+    frame.ProcessCommand(ID_REFRESH);
+    EXPECT_EQ(SimBox(frame)->GetSelection(), 0);
+}
+
+// A letter typed into a focused list, as the list hands it on.
+void TypeInto(wxWindow* list, wxChar letter) {
+    wxKeyEvent key(wxEVT_CHAR);
+    key.m_keyCode = letter;
+    key.m_uniChar = letter;
+    key.SetEventObject(list);
+    list->GetEventHandler()->ProcessEvent(key);
+}
+
+TEST_F(FamilyListTest, TypedLettersChooseTheFirstRowWithAWordBeginningSo) {
+    NestrelFrame& frame = BuildFrame();
+    SimRegistry& registry = frame.Registry();
+    AddMember(registry, AddFamily(registry, "Alpha"), "Al", kLeo, true);
+    Family* munoz = AddFamily(registry, "Mu\xC3\xB1oz");
+    AddMember(registry, munoz, "Zoe", kLeo, false);
+    AddMember(registry, munoz, "Ines", kLeo, false);
+    AddMember(registry, AddFamily(registry, "Moreno"), "Mia", kLeo, false);
+    frame.RefreshFamilies();
+    ChooseFamily(frame, "Alpha");
+    // "mun" without the accent, letter after letter: the family, and its members with it.
+    for (wxChar c : {'m', 'u', 'n'}) TypeInto(FamilyBox(frame), c);
+    EXPECT_EQ(SelectedRow(FamilyBox(frame)).rfind("Mu\xC3\xB1oz", 0), 0u);
+    EXPECT_EQ(SimBox(frame)->GetCount(), 2u);
+    // In the Sim list a family name counts as a word too; letters that begin nothing
+    // leave the selection alone.
+    TypeInto(SimBox(frame), 'z');
+    EXPECT_EQ(SelectedRow(SimBox(frame)).rfind("Zoe", 0), 0u);
+    TypeInto(SimBox(frame), 'q');
+    EXPECT_EQ(SelectedRow(SimBox(frame)).rfind("Zoe", 0), 0u);
+}
+
+// The text on the clipboard after Ctrl+C in a list.
+wxString CopiedFrom(wxWindow* list) {
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_keyCode = 'C';
+    key.m_controlDown = true;
+    key.SetEventObject(list);
+    list->GetEventHandler()->ProcessEvent(key);
+    wxClipboardLocker locker;
+    wxTextDataObject text;
+    if (!locker || !wxTheClipboard->GetData(text)) return "<nothing on the clipboard>";
+    return text.GetText();
+}
+
+TEST_F(FamilyListTest, CtrlCCopiesTheSelectedRowsOrTheWholeListAsText) {
+    NestrelFrame& frame = BuildFrame();
+    SimRegistry& registry = frame.Registry();
+    Family* beta = AddFamily(registry, "Beta");
+    AddMember(registry, beta, "Ann", kLeo, false);
+    AddMember(registry, beta, "Bob", kVirgo, true);
+    frame.RefreshFamilies();
+    ChooseFamily(frame, "Beta");
+    ChooseSim(frame, "Bob");
+    EXPECT_EQ(CopiedFrom(SimBox(frame)), "Bob Beta (Virgo)(0)\n");
+    // A report list: its headings first, then every row when none is selected.
+    Press(frame, ID_POSSIBLE_FRIENDS);
+    ASSERT_GT(DisplayCtrl(frame)->GetItemCount(), 0);
+    const wxString copied = CopiedFrom(DisplayCtrl(frame));
+    EXPECT_TRUE(copied.StartsWith("Name and Sign\tF?\tA?\tHours\n")) << copied;
+    EXPECT_EQ(copied.Freq('\n'), static_cast<size_t>(DisplayCtrl(frame)->GetItemCount()) + 1);
 }
 
 TEST_F(FamilyListTest, ClicksAndKeysOnTheListsChooseAndOpenRows) {
@@ -237,7 +345,7 @@ TEST_F(FamilyListTest, DeletedParentStaysATypedInParentThroughSaveAndReload) {
     };
     EXPECT_EQ(cli("check '" + path + "'"), path + ": no problems found\n");
     const std::string chart = cli("tree '" + path + "' 'Walter Hartwell'");
-    EXPECT_NE(chart.find("  Mother: Edna Hartwell(d)\n"), std::string::npos) << chart;
+    EXPECT_NE(chart.find("  Mother: Edna Hartwell (d)\n"), std::string::npos) << chart;
 
     ASSERT_TRUE(frame.LoadFile(path));
     for (const char* child : {"Walter Hartwell", "Eleanor Ashford"}) {

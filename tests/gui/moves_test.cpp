@@ -193,10 +193,12 @@ TEST_F(MovesTest, MoveOutRefusesATakenNameThenAnnouncesTheNewFamily) {
     wxTEST_DIALOG(frame.ProcessCommand(ID_MOVE_OUT),
                   Answer<MoveOutDialog>([](MoveOutDialog* dlg) {
                       EXPECT_EQ(Utf8(dlg->Members()->GetString(0)), "Ann Lee");
-                      EXPECT_EQ(Utf8(dlg->NameField()->GetValue()), "Lee");
+                      // The family's own name is taken: a free one is offered.
+                      EXPECT_EQ(Utf8(dlg->NameField()->GetValue()), "Lee 2");
                       dlg->Members()->SetSelection(0);
                       dlg->Members()->SetSelection(2);
-                      EXPECT_FALSE(dlg->Accept());  // the name is taken
+                      dlg->NameField()->SetValue("lee");
+                      EXPECT_FALSE(dlg->Accept());  // the name is taken, letter case aside
                       dlg->NameField()->SetValue("Le]e");
                       EXPECT_FALSE(dlg->Accept());
                       dlg->NameField()->SetValue("Lee ");  // taken once the blank goes

@@ -204,6 +204,7 @@ TEST_F(GroupsDialogTest, InformationCountsHomelessFamiliesApartAndNamesTheNeighb
     EXPECT_EQ(values[3], "6");
 
     // After New the window names the new, unsaved neighborhood, not the old file.
+    frame.SetModified(true);
     wxTEST_DIALOG(frame.ProcessCommand(ID_NEW), ExpectMessageBox(wxID_NO, "Do you want to save your Sim data?"));
     values = shownValues();
     ASSERT_EQ(values.size(), 7u);

@@ -1,6 +1,7 @@
 // The Sim search, the Sim information card and its friend list, opened from the main
 // window's commands.
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
 
@@ -35,7 +36,14 @@ protected:
     Sim *ann_ = nullptr, *bigAnn_ = nullptr, *bob_ = nullptr;
 };
 
+// A search by the whole first name, as "Go" makes it in that mode.
+std::string SelectedRowText(RowListCtrl* list) {
+    const int row = list->GetSelection();
+    return row == wxNOT_FOUND ? std::string() : Utf8(list->GetString(static_cast<unsigned>(row)));
+}
+
 void Search(SimSearchDialog* dlg, const char* text) {
+    dlg->WholeFirstName()->SetValue(true);
     dlg->NameField()->SetValue(text);
     wxCommandEvent go(wxEVT_BUTTON, 4);
     dlg->GetEventHandler()->ProcessEvent(go);
@@ -141,14 +149,40 @@ TEST_F(SearchDialogTest, PickModeHasNoActionButtonsAndHandsBackTheChosenSim) {
     ASSERT_EQ(Entries(dlg.Results()).size(), 2u);
     dlg.Results()->SetSelection(1);
     EXPECT_EQ(dlg.SelectedSimId(), ann_->id);
-    // A double-click still opens the card, but the card leads to no family dialog here.
+    // Info... is not there; the card still opens from here, but leads to no family dialog.
     bool familyEnabled = true;
-    wxTEST_DIALOG(DoubleClickEntry(dlg.Results(), 0), AnswerCard([&](SimCardDialog* card) {
+    wxTEST_DIALOG(dlg.ShowSelectedInfo(), AnswerCard([&](SimCardDialog* card) {
                       familyEnabled = card->FamilyButton()->IsEnabled();
                       card->RequestFamily();
                       return wxID_OK;
                   }));
     EXPECT_FALSE(familyEnabled);
+    // A double-click picks the Sim for the window that asked.
+    DoubleClickEntry(dlg.Results(), 1);
+    EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(dlg.SelectedSimId(), ann_->id);
+}
+
+TEST_F(SearchDialogTest, FindsAsTypedByAnyPartOfTheNameAndChoosingSelectsTheSimInTheLists) {
+    NestrelFrame& frame = Build();
+    std::vector<std::string> typed;
+    wxTEST_DIALOG(frame.ProcessCommand(ID_FIND_SIM), AnswerSearch([&](SimSearchDialog* dlg) {
+                      EXPECT_FALSE(dlg->WholeFirstName()->GetValue()) << "finding as one types is the default";
+                      // Each keystroke brings the results, no "Go" needed.
+                      dlg->NameField()->ChangeValue("jo");
+                      dlg->NameField()->AppendText("n");
+                      typed = Entries(dlg->Results());
+                      EXPECT_EQ(dlg->Results()->GetSelection(), 0);
+                      // Enter chooses the Sim selected: the main window shows it.
+                      dlg->Results()->SetSelection(1);
+                      wxCommandEvent enter(wxEVT_TEXT_ENTER, 2);
+                      dlg->GetEventHandler()->ProcessEvent(enter);
+                      return dlg->GetReturnCode();
+                  }));
+    ASSERT_EQ(typed.size(), 2u);
+    EXPECT_EQ(typed[0], "ANN Jones (Jones, " + LifeStageText(bigAnn_->LifeStage()) + ")");
+    EXPECT_EQ(SelectedRowText(FamilyBox(frame)).rfind("Jones", 0), 0u);
+    EXPECT_EQ(SelectedRowText(SimBox(frame)).rfind("Bob Jones", 0), 0u);
 }
 
 TEST_F(SearchDialogTest, CardOfASimThatIsGoneOpensNothing) {

@@ -39,6 +39,7 @@ DisplayRequest DisplayRequestFor(DisplayMode mode, const SimRegistry& registry, 
             break;
         case DisplayMode::ChemistrySims:
             request.ids = ChemistrySimIds(sim);
+            request.chemistry = true;
             break;
         case DisplayMode::Nothing:
             break;

@@ -10,13 +10,13 @@
 #include "model/SimRegistry.h"
 #include "model/Vocabulary.h"
 
-int ClampDisplayHour(int hour) { return (hour < kFirstHour || hour > kLastHour) ? kFirstHour : hour; }
+int ClampDisplayHour(int hour) { return IsDayHour(hour) ? hour : kFirstHour; }
 
 namespace {
 
-DisplayRow NoFriendsRow(const ProgramSettings& settings) {
+DisplayRow NobodyRow(const ProgramSettings& settings, bool chemistry) {
     DisplayRow row;
-    row.nameAndSign = tr("No friends found");
+    row.nameAndSign = chemistry ? tr("No chemistry found") : tr("No friends found");
     row.textColor = settings.lcColor;
     row.backgroundColor = settings.lcBgColor;
     return row;
@@ -63,7 +63,7 @@ std::vector<DisplayRow> BuildDisplayRows(const DisplayRequest& request,
                                          const ProgramSettings& settings) {
     std::vector<DisplayRow> rows;
     if (request.ids.empty()) {
-        rows.push_back(NoFriendsRow(settings));
+        rows.push_back(NobodyRow(settings, request.chemistry));
         return rows;
     }
     const int hour = ClampDisplayHour(request.hour);
@@ -75,6 +75,7 @@ std::vector<DisplayRow> BuildDisplayRows(const DisplayRequest& request,
         friends.insert(request.reference->friendIds.begin(), request.reference->friendIds.end());
 
     const std::string yes = YesText();
+    const std::string noHours = tr(kHoursNone);
     const std::string no = NoText();
     const std::string homeless = tr("**");
     const SimOrder order(settings.firstOrder, settings.secondOrder, hour);
@@ -102,6 +103,8 @@ std::vector<DisplayRow> BuildDisplayRows(const DisplayRequest& request,
         const bool isHomeless = sim->IsHomeless();
         const bool available =
             IsAvailableWithHours(row.hours, sim->LifeStage(), isHomeless, hour);
+        // "None" is the record's word for no working hours; shown, it is a word like any other.
+        if (row.hours == kHoursNone) row.hours = noHours;
         row.availableText = isHomeless ? homeless : available ? yes : no;
         ColourRow(row, available, sim->male, settings);
         rows.push_back(std::move(row));

@@ -26,7 +26,7 @@ constexpr RgbColor kMaleTextColor{0, 0, 255};
 constexpr RgbColor kFemaleTextColor{255, 0, 0};
 
 /// The hour the display list works with: the selected hour when it is one of
-/// the hour choices (7..24), otherwise 7. The caller keeps the result as its
+/// the hour choices (1..24), otherwise 7. The caller keeps the result as its
 /// selected hour.
 int ClampDisplayHour(int hour);
 
@@ -40,10 +40,12 @@ struct DisplayRequest {
     bool allFriends = false;
     /// Hour for "A?", highlighting and the availability order; clamped.
     int hour = 7;
+    /// The rows are chemistry Sims: an empty list says "No chemistry found".
+    bool chemistry = false;
 };
 
 /// The display rows for a request. An empty id list gives the single row
-/// "No friends found". Otherwise one row per id that is not negative and
+/// "No friends found" ("No chemistry found" for chemistry Sims). Otherwise one row per id that is not negative and
 /// names a registered Sim (others are skipped), coloured by the settings'
 /// highlight mode (1: rows available at the hour in the highlight colours;
 /// 2: male text blue, female red, on the list background; else the list

@@ -22,7 +22,7 @@ SaveNameCheck CheckSaveName(std::string_view name) {
     return SaveNameCheck::Write;
 }
 
-CloseAction DecideCloseAction(std::string_view currentFile, bool neighborhoodEmpty, bool askToSave) {
-    if (currentFile.empty() || neighborhoodEmpty) return CloseAction::CloseWithoutSaving;
+CloseAction DecideCloseAction(std::string_view currentFile, bool neighborhoodEmpty, bool modified, bool askToSave) {
+    if (currentFile.empty() || neighborhoodEmpty || !modified) return CloseAction::CloseWithoutSaving;
     return askToSave ? CloseAction::AskThenClose : CloseAction::SaveThenClose;
 }

@@ -36,4 +36,5 @@ enum class CloseAction {
     /// still gets the file dialog), then store the file names and close.
     SaveThenClose,
 };
-CloseAction DecideCloseAction(std::string_view currentFile, bool neighborhoodEmpty, bool askToSave);
+/// A neighborhood without unsaved changes closes without a question or a save.
+CloseAction DecideCloseAction(std::string_view currentFile, bool neighborhoodEmpty, bool modified, bool askToSave);

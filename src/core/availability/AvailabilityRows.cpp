@@ -15,10 +15,7 @@ int AvailabilityHourForEntry(int entry) {
     return HourValueForIndex(entry);
 }
 
-int AvailabilityEntryForHour(int hour) {
-    if (hour < kFirstHour || hour > kLastHour) return 0;
-    return hour - kFirstHour;
-}
+int AvailabilityEntryForHour(int hour) { return HourIndexForValue(hour); }
 
 std::string AvailabilityTitle(int hour) {
     return tr("Availability List for: ") + std::to_string(hour) + ":00";
@@ -52,7 +49,8 @@ std::vector<AvailabilityRow> BuildAvailabilityRows(const SimRegistry& registry, 
             // The order key asks what the main window's lists show for the Sim.
             if (!order.OrdersNothing())
                 keys.push_back(order.KeyFor(*sim, IsAvailableWithHours(hours, sim->LifeStage(), false, keyHour)));
-            row.hours = known ? std::move(hours) : tr("Unknown");
+            // "None" is the record's word for no working hours; shown, it is translated.
+            row.hours = !known ? tr("Unknown") : hours == kHoursNone ? tr(kHoursNone) : std::move(hours);
             rows.push_back(std::move(row));
         }
     }
@@ -64,6 +62,11 @@ std::vector<AvailabilityRow> BuildAvailabilityRows(const SimRegistry& registry, 
 }
 
 bool WorkingHoursKnown(const SimCareerData& career) {
+    // Children and Teens without a job from the table are at school, whatever code
+    // a file gives their career: their hours never depend on the career file.
+    if (career.definition == nullptr &&
+        (career.lifeStage == kLifeStageChild || career.lifeStage == kLifeStageTeen))
+        return true;
     return career.definition != nullptr || career.careerCode <= kCareerEmployee;
 }
 

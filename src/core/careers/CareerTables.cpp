@@ -12,9 +12,11 @@ namespace {
 // Bits 0..6 of a career's skill mask stand for skills 1..7 of the skills table.
 constexpr int kCareerSkillBits = 7;
 
+// Levels are numbered as the Sim's career shows them: 1 to 10 on the full-time
+// track, 1 to 3 on the part-time one.
 CareerLevelRow RowForSlot(const CareerDefinition& career, int slot) {
     const auto i = static_cast<size_t>(slot);
-    return {std::to_string(slot), career.positions[i], std::to_string(career.friendsPerLevel[i]), career.hours[i],
+    return {std::to_string(slot < 10 ? slot + 1 : slot - 9), career.positions[i], std::to_string(career.friendsPerLevel[i]), career.hours[i],
             std::to_string(career.salaries[i])};
 }
 
@@ -63,6 +65,9 @@ std::vector<std::string> SortedCareerNames(const CareerList& careers) {
 const CareerDefinition* FindCareerByName(const CareerList& careers, std::string_view name) {
     for (const CareerDefinition* career : careers)
         if (career->name == name) return career;
+    // A name typed by hand need not have the table's letter case.
+    for (const CareerDefinition* career : careers)
+        if (CompareNoCase(career->name, name) == 0) return career;
     return nullptr;
 }
 

@@ -35,7 +35,8 @@ std::vector<std::pair<std::string, std::string>> CareerSkillRows(const CareerLis
 std::vector<const CareerDefinition*> SortedCareers(const CareerList& careers);
 std::vector<std::string> SortedCareerNames(const CareerList& careers);
 
-/// The first career of this name; nullptr when none.
+/// The first career of this name, else the first of this name letter case aside;
+/// nullptr when none.
 const CareerDefinition* FindCareerByName(const CareerList& careers, std::string_view name);
 
 /// At most three skills can be chosen to match at once.

@@ -13,14 +13,8 @@ std::string BuildCareerText(const CareerDefinition* definition, int32_t careerCo
     if (definition) {
         int64_t t = int64_t(level) - 1;
         careerLine = tr("Career: ") + definition->name + "\n";
-        if (lifeStage == kLifeStageTeen) {
-            if (t < 10) t += 10;
-            levelLine = FormatTextV(tr("Level: Teen %d\n"), int(t - 9));
-        } else if (lifeStage != kLifeStageElder || t < 10) {
-            levelLine = FormatTextV(tr("Level: %d\n"), int(t + 1));
-        } else {
-            levelLine = FormatTextV(tr("Level: Elder %d\n"), int(t - 9));
-        }
+        if (lifeStage == kLifeStageTeen && t < 10) t += 10;
+        levelLine = tr("Level: ") + CareerLevelNumber(lifeStage, level) + "\n";
         if (t >= 0 && t < kCareerSlots) {
             const size_t slot = static_cast<size_t>(t);
             levelNameLine = tr("Level Name: ") + definition->positions[slot] + "\n";
@@ -30,6 +24,10 @@ std::string BuildCareerText(const CareerDefinition* definition, int32_t careerCo
             hoursLine = tr("Hours: ") + definition->hours[slot];
         }
     } else {
+        // Children, and Teens who are not employees, are at school whatever code the
+        // file gives their career.
+        if (lifeStage == kLifeStageChild || (lifeStage == kLifeStageTeen && careerCode != kCareerEmployee))
+            careerCode = kCareerSchool;
         switch (careerCode) {
             case kCareerSchool:
                 hoursLine = tr("Hours: ") +
@@ -37,7 +35,7 @@ std::string BuildCareerText(const CareerDefinition* definition, int32_t careerCo
                 careerLine = tr("Career: School\n");
                 break;
             case kCareerUnemployed:
-                hoursLine = tr("Hours: ") + kHoursNone;
+                hoursLine = tr("Hours: ") + tr(kHoursNone);
                 careerLine = tr("Career: Unemployed\n");
                 break;
             case kCareerEmployee:
@@ -51,4 +49,14 @@ std::string BuildCareerText(const CareerDefinition* definition, int32_t careerCo
         salaryLine = tr("Salary: 0\n");
     }
     return first + careerLine + levelLine + levelNameLine + friendsLine + salaryLine + hoursLine;
+}
+
+std::string CareerLevelNumber(int32_t lifeStage, int32_t level) {
+    int64_t slot = int64_t(level) - 1;
+    if (lifeStage == kLifeStageTeen) {
+        if (slot < 10) slot += 10;
+        return FormatTextV(tr("Teen %d"), int(slot - 9));
+    }
+    if (lifeStage != kLifeStageElder || slot < 10) return std::to_string(slot + 1);
+    return FormatTextV(tr("Elder %d"), int(slot - 9));
 }

@@ -136,6 +136,7 @@ struct NoteLabels {
     std::string vampire = tr("Vampire");
     std::string atCollege = tr("At college");
     std::string degree = tr("Degree: ");
+    std::string ageLevel = tr("Age Level: ");
     std::vector<std::string> aspirations = AspirationTexts();
     std::vector<std::string> lifeStages = LifeStageTexts();
     std::vector<std::string> majors = MajorTexts();
@@ -172,9 +173,15 @@ void SimNote(const Sim& sim, const NoteLabels& labels, std::string& note) {
             note += *label;
         }
     if (sim.degree != 0) line(labels.degree, TableEntry(labels.majors, sim.degree), false);
-    if (!sim.career.careerText.empty()) {
+    // The career text opens with the life stage, which the note has just given.
+    std::string_view career = sim.career.careerText;
+    if (career.substr(0, labels.ageLevel.size()) == labels.ageLevel) {
+        const size_t lineEnd = career.find('\n');
+        career.remove_prefix(lineEnd == std::string_view::npos ? career.size() : lineEnd + 1);
+    }
+    if (!career.empty()) {
         start();
-        AppendAsUtf8(note, sim.career.careerText);
+        AppendAsUtf8(note, career);
     }
 }
 

@@ -14,7 +14,7 @@ int32_t ParentId(const SimRegistry& registry, const ParentRef& ref) {
 
 }  // namespace
 
-std::string ParentLeafText(const std::string& displayName) { return displayName + tr("(d)"); }
+std::string ParentLeafText(const std::string& displayName) { return displayName + " " + tr("(d)"); }
 
 void FamilyTree::Build(const SimRegistry& registry) {
     Clear();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Text.h"
 #include "base/Utf8Text.h"
 #include "model/Family.h"
 #include "model/FamilyList.h"
@@ -14,6 +15,9 @@ Family* FindFamilyByTypedName(const FamilyList& families, std::string_view name)
     const std::string wanted = TextAsUtf8(name);
     for (Family* family : families)
         if (TextAsUtf8(family->name) == wanted) return family;
+    // Nobody types a name with the letter case it was stored in every time.
+    for (Family* family : families)
+        if (CompareNoCase(TextAsUtf8(family->name), wanted) == 0) return family;
     return nullptr;
 }
 
@@ -22,5 +26,7 @@ Sim* FindSimByTypedName(const SimRegistry& registry, std::string_view fullName) 
     const std::string wanted = TextAsUtf8(fullName);
     for (Sim* sim : registry.allSims)
         if (sim->ShownFullName() == wanted) return sim;
+    for (Sim* sim : registry.allSims)
+        if (CompareNoCase(sim->ShownFullName(), wanted) == 0) return sim;
     return nullptr;
 }

@@ -12,9 +12,11 @@ class SimRegistry;
 // text decoded the same way. The registry's own lookups stay byte-exact, as the file
 // format wants.
 
-/// The first family of the list named `name`; nullptr when none.
+/// The first family of the list named `name` (exactly, else as shown, else letter case
+/// aside); nullptr when none.
 Family* FindFamilyByTypedName(const FamilyList& families, std::string_view name);
 
 /// The Sim whose full name ("first family") is `fullName`: the registry's exact lookup,
-/// else the first registered Sim whose shown full name reads the same; nullptr when none.
+/// else the first registered Sim whose shown full name reads the same, else the same
+/// letter case aside; nullptr when none.
 Sim* FindSimByTypedName(const SimRegistry& registry, std::string_view fullName);

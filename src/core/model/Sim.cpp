@@ -60,6 +60,8 @@ std::string Sim::ShownFullName() const {
 
 std::string Sim::ListLabel() const {
     std::string out = ShownFullName();
+    // A Sim whose sign was never set shows no empty brackets.
+    if (signName.empty()) return out;
     out += " (";
     AppendAsUtf8(out, signName);
     out += ')';

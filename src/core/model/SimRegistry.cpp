@@ -4,6 +4,7 @@
 
 #include "base/IdCounters.h"
 #include "base/Prompter.h"
+#include "base/Text.h"
 #include "base/Translate.h"
 #include "model/FamilyFriendRecount.h"
 
@@ -492,7 +493,7 @@ void SimRegistry::SetHomeless(Family* family, bool flag) {
 
 bool SimRegistry::IsFamilyNameFree(std::string_view familyName, int32_t familyId) const {
     for (const Family* family : families)
-        if (family->id != familyId && family->name == familyName) return false;
+        if (family->id != familyId && CompareNoCase(family->name, familyName) == 0) return false;
     return true;
 }
 

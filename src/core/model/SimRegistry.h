@@ -144,7 +144,9 @@ public:
     /// RemoveFamilyWithMembers for each family, with one walk of all Sims.
     void RemoveFamiliesWithMembers(const std::vector<Family*>& doomed);
     void SetHomeless(Family* family, bool flag);
-    /// False when a family other than the one with this id has exactly this name.
+    /// False when a family other than the one with this id has this name, letter case
+    /// aside: "Barlow" and "barlow" would sort apart in one window and together in
+    /// another, and a player cannot tell them apart in a list.
     bool IsFamilyNameFree(std::string_view familyName, int32_t familyId) const;
 
     // --- Putting records back as they were (the undo history) ---

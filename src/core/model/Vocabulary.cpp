@@ -1,5 +1,6 @@
 #include "model/Vocabulary.h"
 
+#include <cctype>
 #include <limits>
 
 #include "base/Translate.h"
@@ -139,8 +140,28 @@ std::string HourEntryText(int index) {
 }
 
 int HourIndexForValue(int hour) {
-    if (hour < kFirstHour || hour > kLastHour) return 0;
-    return hour - kFirstHour;
+    if (!IsDayHour(hour)) return 0;
+    return hour >= kFirstHour ? hour - kFirstHour : hour - 1 + (kHourEntryCount - kNightEntries);
+}
+
+int ParseTypedHour(std::string_view text) {
+    std::string t;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '.') t += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (t == "noon") return 12;
+    if (t == "midnight") return 24;
+    size_t digits = 0;
+    int hour = 0;
+    while (digits < t.size() && digits < 2 && std::isdigit(static_cast<unsigned char>(t[digits])))
+        hour = hour * 10 + (t[digits++] - '0');
+    if (digits == 0) return 0;
+    std::string_view rest = std::string_view(t).substr(digits);
+    if (rest.substr(0, 3) == ":00") rest.remove_prefix(3);
+    if (rest.empty()) return hour == 0 ? 24 : (IsDayHour(hour) ? hour : 0);
+    const bool am = rest == "am" || rest == "a", pm = rest == "pm" || rest == "p";
+    if ((!am && !pm) || hour < 1 || hour > 12) return 0;
+    if (am) return hour == 12 ? 24 : hour;
+    return hour == 12 ? 12 : hour + 12;
 }
 
 std::vector<std::string> HourEntryTexts() {

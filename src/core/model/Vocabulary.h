@@ -102,16 +102,26 @@ inline constexpr const char* kHoursChildSchool = "9a-3p";
 inline constexpr const char* kHoursNone = "None";
 
 // --- Hour choices of the main window -------------------------------------------
-/// Eighteen entries for the hours 7 .. 24; the hour of entry i is i + 7.
-constexpr int kHourEntryCount = 18;
+/// One entry for every hour of the day, as a player's day runs: 7 AM to midnight
+/// (hours 7 .. 24, entries 0 .. 17, the order stored settings and lists have always
+/// used), then 1 AM to 6 AM (hours 1 .. 6, entries 18 .. 23) for night shifts.
+constexpr int kHourEntryCount = 24;
 constexpr int kFirstHour = 7;
 constexpr int kLastHour = 24;
-/// The entry text at an index 0..17; empty outside.
+constexpr int kNightEntries = kFirstHour - 1;
+/// Hours 1 .. 24 are hours of the day (24 is midnight).
+inline bool IsDayHour(int hour) { return hour >= 1 && hour <= kLastHour; }
+/// The entry text at an index 0..23; empty outside.
 std::string HourEntryText(int index);
-/// index + 7.
-inline int HourValueForIndex(int index) { return index + kFirstHour; }
-/// hour - 7 for an hour 7..24; an hour outside that range counts as 7 (index 0).
+/// The hour of an entry: index + 7 for the first eighteen, then 1 .. 6.
+inline int HourValueForIndex(int index) {
+    return index < kHourEntryCount - kNightEntries ? index + kFirstHour : index - (kHourEntryCount - kNightEntries) + 1;
+}
+/// The entry of an hour 1..24; an hour outside that range counts as 7 (index 0).
 int HourIndexForValue(int hour);
+/// The hour a player typed: "6pm", "6 PM", "18", "18:00", "12 am", "midnight",
+/// "noon"; 0 when the text names no hour.
+int ParseTypedHour(std::string_view text);
 std::vector<std::string> HourEntryTexts();
 
 // --- Legacy career numbering -------------------------------------------------

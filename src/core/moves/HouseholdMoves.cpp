@@ -40,6 +40,15 @@ std::string FamilyNameProblem(const SimRegistry& registry, const std::string& na
     return {};
 }
 
+std::string SuggestedFamilyName(const SimRegistry& registry, const std::string& family) {
+    const std::string base = TrimBlanks(family);
+    // One more number than there are families always reaches a free name.
+    for (int32_t number = 2;; ++number) {
+        std::string name = base + " " + std::to_string(number);
+        if (registry.IsFamilyNameFree(name, -1)) return name;
+    }
+}
+
 std::string MoveOutSelectionProblem(size_t selected, size_t total) {
     if (selected >= total && total > 0)
         return tr("If you would like to move out all sims, use the Evict menu option instead.");

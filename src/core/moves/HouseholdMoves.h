@@ -29,6 +29,10 @@ std::string MemberFirstNames(const Family& family);
 /// hold it) and, with the blanks around it removed, must not be another family's name.
 std::string FamilyNameProblem(const SimRegistry& registry, const std::string& name);
 
+/// The name offered for a family moving out of `family`: its own name with the
+/// first free number after it ("Barlow 2", "Barlow 3" ...).
+std::string SuggestedFamilyName(const SimRegistry& registry, const std::string& family);
+
 /// Why the chosen members cannot move out; empty when they can.
 std::string MoveOutSelectionProblem(size_t selected, size_t total);
 

@@ -196,7 +196,27 @@ UpdateOutcome JudgeUpdateReply(const UpdateReply& reply, std::string_view runnin
     const std::string reason = UpdateFailureReason(reply, server, deadlineSeconds);
     if (!reason.empty()) {
         outcome.verdict = UpdateVerdict::Error;
-        outcome.errorText = FormatTextV(tr("Could not reach the update server: %s"), reason.c_str());
+        // The first words say how far the exchange went: a server that answered (with a
+        // 404, or too slowly) was reached.
+        const char* lead = nullptr;
+        switch (reply.transfer) {
+            case UpdateTransfer::NoSuchHost:
+            case UpdateTransfer::NoConnection:
+                lead = N_("Could not reach the update server: %s");
+                break;
+            case UpdateTransfer::Replied:
+            case UpdateTransfer::NotHttp:
+                lead = N_("The update server did not tell the latest version: %s");
+                break;
+            case UpdateTransfer::TimedOut:
+            case UpdateTransfer::BrokenOff:
+                lead = N_("The update server did not finish its reply: %s");
+                break;
+            default:
+                lead = N_("Could not check for updates: %s");
+                break;
+        }
+        outcome.errorText = FormatTextV(tr(lead), reason.c_str());
         return outcome;
     }
     std::string text;

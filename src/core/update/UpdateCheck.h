@@ -95,7 +95,8 @@ bool ReplyAsText(std::string_view body, std::string& text);
 /// The first line of a text, without its line end and trailing blanks.
 std::string FirstReplyLine(std::string_view text);
 
-/// Why the server could not be asked, for "Could not reach the update server: %s"
+/// Why the server could not be asked, for the error's lead ("Could not reach the update
+/// server: %s" when nobody answered, other words when the server was reached)
 /// (empty for a reply with a 2xx status and for a cancelled check). `server` is the
 /// address as the user would name it ("host" or "host:port"); `deadlineSeconds` the
 /// deadline the exchange had.

@@ -3,6 +3,8 @@
 #include <wx/intl.h>
 
 #include "common/FontScale.h"
+#include "common/ListExport.h"
+#include "common/TypeAhead.h"
 #include "common/WxColour.h"
 #include "common/WxString.h"
 
@@ -13,6 +15,17 @@ DisplayListCtrl::DisplayListCtrl(wxWindow* parent, wxWindowID id, const wxSize& 
     AppendColumn(_("F?"), wxLIST_FORMAT_LEFT, FontScaledWidth(this, 33));
     AppendColumn(_("A?"), wxLIST_FORMAT_LEFT, FontScaledWidth(this, 33));
     AppendColumn(_("Hours"), wxLIST_FORMAT_LEFT, FontScaledWidth(this, 60));
+    AcceptListExport(this);
+    AcceptTypeAhead(
+        this, [this] { return static_cast<long>(rows_.size()); },
+        [this](long row) { return wxString::FromUTF8(rows_[static_cast<size_t>(row)].nameAndSign); },
+        [this](long row) {
+            for (long item = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); item != -1;
+                 item = GetNextItem(item, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+                SetItemState(item, 0, wxLIST_STATE_SELECTED);
+            SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+            EnsureVisible(row);
+        });
 }
 
 void DisplayListCtrl::SetRows(std::vector<DisplayRow> rows) {

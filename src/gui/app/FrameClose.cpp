@@ -21,8 +21,12 @@ bool NestrelFrame::PrepareToClose(bool canRefuse) {
     // Families typed in after a failed load have no file yet; they are offered for
     // saving like a neighborhood that was never saved, not silently dropped.
     const std::string saveName = currentFile_.empty() ? std::string(kUnsavedFileName) : currentFile_;
-    const CloseAction action = DecideCloseAction(saveName, NeighborhoodIsEmpty(), settings_.askToSave);
-    if (action == CloseAction::CloseWithoutSaving) return true;
+    const CloseAction action = DecideCloseAction(saveName, NeighborhoodIsEmpty(), IsModified(), settings_.askToSave);
+    if (action == CloseAction::CloseWithoutSaving) {
+        // Nothing unsaved: the file in use is still the one to open next time.
+        if (!IsModified() && !NeighborhoodIsEmpty()) StoreFileNames(neighborhoodFile_);
+        return true;
+    }
 
     if (!canRefuse) {
         // The session is ending: nobody can answer a question or pick a file now. Save

@@ -72,6 +72,8 @@ void NestrelFrame::ResetNeighborhood() {
     currentFile_ = kUnsavedFileName;
     // The neighborhood's name is the file it will be saved to, never the one it replaced.
     registry_.name = currentFile_;
+    // An empty new neighborhood has nothing unsaved, whatever the one it replaced had.
+    SetModified(false);
 }
 
 bool NestrelFrame::LoadFile(const std::string& name) {
@@ -156,8 +158,8 @@ bool NestrelFrame::PromptToSave() {
 }
 
 void NestrelFrame::OnNew(wxCommandEvent&) {
-    // Asked whenever there are families, whatever the settings say.
-    if (!NeighborhoodIsEmpty()) {
+    // Asked whenever there are unsaved changes, whatever the settings say.
+    if (!NeighborhoodIsEmpty() && IsModified()) {
         if (!PromptToSave()) return;
         RemoveRecoveryCopy();  // saved, or the user chose to drop the changes
     }
@@ -198,8 +200,8 @@ void NestrelFrame::OnBackup(wxCommandEvent&) {
 }
 
 void NestrelFrame::OnLoad(wxCommandEvent&) {
-    // Asked whenever there are families, whatever the settings say.
-    const bool asked = !NeighborhoodIsEmpty();
+    // Asked whenever there are unsaved changes, whatever the settings say.
+    const bool asked = !NeighborhoodIsEmpty() && IsModified();
     if (asked && !PromptToSave()) return;
     const std::string name = AskNbdFileName(NbdDialog::Load, std::string(), installDir_);
     if (!name.empty()) {

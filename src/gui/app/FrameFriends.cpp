@@ -33,7 +33,7 @@ void NestrelFrame::ShowPossibleFriends() {
 void NestrelFrame::ShowChemistrySims() {
     Sim* sim = SelectedSim();
     if (sim == nullptr) return;
-    FillDisplay(ChemistrySimIds(*sim), *sim, false);
+    FillDisplay(ChemistrySimIds(*sim), *sim, false, true);
     ShowDisplayMode(DisplayMode::ChemistrySims);
 }
 

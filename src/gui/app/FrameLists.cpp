@@ -1,5 +1,7 @@
 // The family list, the Sim list and the display list, and the list commands of the
 // main window: add, edit and delete, refresh, the hour and the selections.
+#include <algorithm>
+
 #include <wx/combobox.h>
 #include <wx/intl.h>
 #include <wx/listctrl.h>
@@ -27,7 +29,16 @@ constexpr const char* kInvalidItem = N_("The Item is invalid. Please select anot
 }  // namespace
 
 void NestrelFrame::RefreshFamilies() {
+    // The selection stays on the family and Sim the player was working with, wherever
+    // a change moved their rows; only a family that is gone leaves its row number.
     const int previous = familyListBox_->GetSelection();
+    const int32_t previousFamilyId = previous >= 0 && previous < static_cast<int>(familyRowIds_.size())
+                                         ? familyRowIds_[static_cast<size_t>(previous)]
+                                         : -1;
+    const int previousSim = simListBox_->GetSelection();
+    const int32_t previousSimId = previousSim >= 0 && previousSim < static_cast<int>(simRowIds_.size())
+                                      ? simRowIds_[static_cast<size_t>(previousSim)]
+                                      : -1;
     simListBox_->Clear();
     familyRowIds_.clear();
     simRowIds_.clear();
@@ -42,14 +53,30 @@ void NestrelFrame::RefreshFamilies() {
         familyRowIds_.push_back(row.family != nullptr ? row.family->id : -1);
     }
     familyListBox_->SetLabels(std::move(labels));
+    RebuildFamilyTrees();
     if (noFamiliesRow_) return;
 
-    const int selection = RestoredSelection(previous, static_cast<int>(familyRowIds_.size()));
+    int selection = -1;
+    if (previousFamilyId != -1) {
+        const auto kept = std::find(familyRowIds_.begin(), familyRowIds_.end(), previousFamilyId);
+        if (kept != familyRowIds_.end()) selection = static_cast<int>(kept - familyRowIds_.begin());
+    }
+    if (selection < 0) selection = RestoredSelection(previous, static_cast<int>(familyRowIds_.size()));
     if (selection >= 0) familyListBox_->SetSelection(selection);
-    FillSims();
+    FillSims(previousSimId);
 }
 
-void NestrelFrame::FillSims() {
+bool NestrelFrame::ShowSimInLists(int32_t simId) {
+    const Sim* sim = registry_.FindSim(simId);
+    if (sim == nullptr || sim->family == nullptr) return false;
+    const auto row = std::find(familyRowIds_.begin(), familyRowIds_.end(), sim->family->id);
+    if (row == familyRowIds_.end()) return false;
+    familyListBox_->SetSelection(static_cast<int>(row - familyRowIds_.begin()));
+    FillSims(simId);
+    return true;
+}
+
+void NestrelFrame::FillSims(int32_t keepSimId) {
     simListBox_->Clear();
     simRowIds_.clear();
     const int row = familyListBox_->GetSelection();
@@ -67,7 +94,10 @@ void NestrelFrame::FillSims() {
         simRowIds_.push_back(sim.sim->id);
     }
     simListBox_->SetLabels(std::move(labels));
-    if (!simRowIds_.empty()) simListBox_->SetSelection(0);
+    if (!simRowIds_.empty()) {
+        const auto kept = std::find(simRowIds_.begin(), simRowIds_.end(), keepSimId);
+        simListBox_->SetSelection(kept != simRowIds_.end() ? static_cast<int>(kept - simRowIds_.begin()) : 0);
+    }
     RefreshDisplay();
 }
 
@@ -103,13 +133,14 @@ Sim* NestrelFrame::SelectedSim() {
     return sim;
 }
 
-void NestrelFrame::FillDisplay(std::vector<int32_t> ids, const Sim& reference, bool allFriends) {
+void NestrelFrame::FillDisplay(std::vector<int32_t> ids, const Sim& reference, bool allFriends, bool chemistry) {
     selectedHour_ = ClampDisplayHour(selectedHour_);
     DisplayRequest request;
     request.ids = std::move(ids);
     request.reference = &reference;
     request.allFriends = allFriends;
     request.hour = selectedHour_;
+    request.chemistry = chemistry;
     displayList_->SetRows(BuildDisplayRows(request, registry_, settings_));
 }
 
@@ -135,7 +166,7 @@ void NestrelFrame::OnDeleteSim(wxCommandEvent&) {
     if (const std::string effects = DeletionEffectsText(EffectsOfDeleting(registry_, {sim})); !effects.empty())
         question += "\n\n" + ToWx(effects);
     // Only a clear Yes deletes: closing the question is no consent to lose a Sim.
-    if (ShowMessageBox(question, wxGetTranslation(Caption::DeleteItem), wxYES_NO | wxICON_WARNING, this) != wxYES)
+    if (!AskDestructiveQuestion(question, wxGetTranslation(Caption::DeleteItem), this))
         return;
     HistoryStep step(&history_, ToStd(_("Delete Sim")));
     registry_.RemoveSim(sim);

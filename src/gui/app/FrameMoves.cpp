@@ -59,7 +59,7 @@ void NestrelFrame::OnEvict(wxCommandEvent&) {
     if (id < 0) return;
     Family* family = registry_.families.FindById(id);
     const wxString question = wxString::Format(_("Are you sure you want to EVICT family %s?"), ToWx(family->name));
-    if (AskYesNoQuestion(question, wxGetTranslation(Caption::Evict), this)) {
+    if (AskDestructiveQuestion(question, wxGetTranslation(Caption::Evict), this)) {
         HistoryStep step(&history_, ToStd(_("Evict Family")));
         registry_.SetHomeless(family, true);
         StepDone(step.Finish());

@@ -17,6 +17,7 @@
 #include "app/RowListCtrl.h"
 #include "common/ArtProvider.h"
 #include "common/FontScale.h"
+#include "common/HourTyping.h"
 #include "common/WxString.h"
 #include "model/Vocabulary.h"
 #include "base/Translate.h"
@@ -48,6 +49,7 @@ void NestrelFrame::BuildListControls() {
     for (const std::string& entry : HourEntryTexts()) hours.Add(ToWx(entry));
     hourChoice_ = new wxComboBox(p, ID_HOUR_CHOICE, wxEmptyString, wxDefaultPosition, wxSize(FontScaledWidth(p, 110), -1), hours,
                                  wxCB_DROPDOWN | wxCB_READONLY);
+    AcceptTypedHours(hourChoice_);
     fullListButton_ = new wxButton(p, ID_FULL_LIST, _("Full List"));
 
     auto* top = new wxBoxSizer(wxHORIZONTAL);
@@ -63,13 +65,14 @@ void NestrelFrame::BuildListControls() {
 
     // The family column. The rows arrive sorted from the neighborhood, the same on
     // every system, so the control itself does not sort them.
-    familyLabel_ = Label(p, N_("Sim Families:"));
+    // The number after each row counts friends; the headings say so.
+    familyLabel_ = Label(p, N_("Sim Families (family friends):"));
     familyListBox_ = new RowListCtrl(p, ID_FAMILY_LIST, wxSize(-1, FontScaledHeight(p, 100)));
     auto* familyColumn = new wxBoxSizer(wxVERTICAL);
     familyColumn->Add(familyLabel_, 0, wxBOTTOM, 2);
     familyColumn->Add(familyListBox_, 1, wxEXPAND);
 
-    simLabel_ = Label(p, N_("Sims in the Family:"));
+    simLabel_ = Label(p, N_("Sims in the Family (friends):"));
     simListBox_ = new RowListCtrl(p, ID_SIM_LIST, FontScaled(p, wxSize(160, 100)));
     auto* simColumn = new wxBoxSizer(wxVERTICAL);
     simColumn->Add(simLabel_, 0, wxBOTTOM, 2);

@@ -5,6 +5,7 @@
 #include "app/CommandIds.h"
 #include "app/ConfigStore.h"
 #include "app/NestrelFrame.h"
+#include "app/RowListCtrl.h"
 #include "common/WxString.h"
 #include "common/MessageBox.h"
 #include "familytree/TreeSetupDialog.h"
@@ -50,6 +51,9 @@ void NestrelFrame::OnShowTree(wxCommandEvent&) {
     auto* window = new FamilyTreeWindow(this, registry_, std::move(context));
     window->Show();
     window->SetMinSize(wxSize(300, 300));
+    // The chart opens on the Sim the player was looking at in the lists.
+    const int row = simListBox_->GetSelection();
+    if (row != wxNOT_FOUND && row < static_cast<int>(simRowIds_.size())) window->ShowSim(simRowIds_[static_cast<size_t>(row)]);
 }
 
 void NestrelFrame::CloseFamilyTrees() {
@@ -59,5 +63,13 @@ void NestrelFrame::CloseFamilyTrees() {
         // Nothing is drawn from the old neighborhood even before the window is gone.
         tree->Forget();
         tree->Destroy();
+    }
+}
+
+void NestrelFrame::RebuildFamilyTrees() {
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* tree = dynamic_cast<FamilyTreeWindow*>(window);
+        if (tree == nullptr || tree->GetParent() != this || tree->IsBeingDeleted()) continue;
+        tree->Rebuild();
     }
 }

@@ -1,10 +1,26 @@
 #include "app/IdListCtrl.h"
 
+#include "common/ListExport.h"
+#include "common/TypeAhead.h"
+
 IdListCtrl::IdListCtrl(wxWindow* parent, wxWindowID id, const wxSize& size, long style)
     : wxListCtrl(parent, id, wxDefaultPosition, size, style | wxLC_REPORT | wxLC_VIRTUAL) {
     Bind(wxEVT_LIST_ITEM_SELECTED, &IdListCtrl::PassUserChoice, this);
     Bind(wxEVT_LIST_ITEM_DESELECTED, &IdListCtrl::PassUserChoice, this);
     Bind(wxEVT_LIST_ITEM_FOCUSED, &IdListCtrl::PassUserChoice, this);
+    AcceptListExport(this);
+    // Typed letters choose a row by the name in its first column, as a click would.
+    AcceptTypeAhead(
+        this, [this] { return static_cast<long>(rows_.size()); },
+        [this](long row) {
+            const IdListRow& shown = rows_[static_cast<size_t>(row)];
+            return shown.texts.empty() ? wxString() : shown.texts[0];
+        },
+        [this](long row) {
+            SelectRowQuietly(-1);
+            SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+            EnsureVisible(row);
+        });
 }
 
 // The base list's own destructor still sends deselect and focus events, when this

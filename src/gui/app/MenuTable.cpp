@@ -15,7 +15,7 @@ const std::vector<MenuSpec>& MainMenuTable() {
          {
              {ID_NEW, N_("&New\tCtrl-N"), N_("New Nestrel file")},
              {ID_SAVE, N_("&Save\tCtrl-S"), N_("Save current Nestrel file")},
-             {ID_SAVE_AS, N_("Sa&ve As\tCtrl-V"), N_("Save Sims with a different file name")},
+             {ID_SAVE_AS, N_("Sa&ve As\tCtrl+Shift+S"), N_("Save Sims with a different file name")},
              {ID_LOAD, N_("&Load File\tCtrl-L"), N_("Load a Nestrel file")},
              {ID_BACKUP, N_("&Backup File\tCtrl-B"), N_("Save Sims to a backup file")},
              {ID_EXPORT_GEDCOM, N_("Export &GEDCOM..."), N_("Write the family history as a GEDCOM file for genealogy programs")},
@@ -33,7 +33,7 @@ const std::vector<MenuSpec>& MainMenuTable() {
         {N_("&Show"),
          {
              {ID_MATCHMAKER, N_("&MatchMaker\tCtrl-M"), N_("Show an organizer/matchmaker dialog for your neighborhood")},
-             {ID_CHEMISTRY, N_("&Chemistry\tCtrl-C"), N_("Show the chemistry for all sims")},
+             {ID_CHEMISTRY, N_("&Chemistry\tCtrl+Shift+C"), N_("Show the chemistry for all sims")},
              {ID_CHEMISTRY_MATCHING, N_("Chemistry Ma&tching"), N_("Generate best possible matches based on chemistry")},
              Separator,
              {ID_SIM_GROUPS, N_("Show Sim &Groups"), N_("Shows a specific group of Sims, such as Townies")},

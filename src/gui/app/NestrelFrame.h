@@ -70,10 +70,16 @@ public:
     VersionManager* Versions() { return versionManager_.get(); }
 
     // ---- The lists and the display list (FrameLists.cpp, FrameFriends.cpp) ----
-    /// Refills the family list, restores its selection, then the Sim list.
+    /// Refills the family list, keeping the selected family and Sim (a family that is
+    /// gone leaves its row number selected), then the Sim list; open tree windows are
+    /// laid out again.
     void RefreshFamilies();
-    /// Refills the Sim list from the selected family, then the display list.
-    void FillSims();
+    /// Refills the Sim list from the selected family, selecting the Sim with this id when
+    /// it is listed, else the first member; then the display list.
+    void FillSims(int32_t keepSimId = -1);
+    /// Selects the Sim's family in the family list and the Sim in the Sim list (a Sim
+    /// of a homeless family is not listed: nothing changes then). False when not shown.
+    bool ShowSimInLists(int32_t simId);
     /// Refills the display list in its current mode.
     void RefreshDisplay();
     /// Empties the display list (a new or freshly loaded neighborhood).
@@ -85,7 +91,7 @@ public:
     Sim* SelectedSim();
     /// Fills the display list with the Sims of `ids` as seen from `reference`: every
     /// row a friend when `allFriends`, otherwise "F?" asks the reference Sim.
-    void FillDisplay(std::vector<int32_t> ids, const Sim& reference, bool allFriends);
+    void FillDisplay(std::vector<int32_t> ids, const Sim& reference, bool allFriends, bool chemistry = false);
     /// The three views of the display list for the selected Sim, and the sign chart.
     void ShowCurrentFriends();
     void ShowPossibleFriends();
@@ -110,6 +116,9 @@ public:
     /// Closes every open family tree window: their nodes name Sims by id, and ids start
     /// again in a new or loaded neighborhood.
     void CloseFamilyTrees();
+    /// Lays out every open tree window again from the neighborhood (after a change),
+    /// each keeping its root while that Sim exists.
+    void RebuildFamilyTrees();
     // ---- end of household moves and family trees ----
 
     // ---- Chemistry (FrameChemistry.cpp) ----

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "common/ListExport.h"
+#include "common/TypeAhead.h"
+
 
 // The border is drawn by the control itself: the theme's sunken one does not show on
 // every desktop, and a list without one melts into the panel.
@@ -13,6 +16,14 @@ RowListCtrl::RowListCtrl(wxWindow* parent, wxWindowID id, const wxSize& size)
     Bind(wxEVT_LIST_ITEM_SELECTED, &RowListCtrl::OnItemSelected, this);
     Bind(wxEVT_LIST_ITEM_ACTIVATED, &RowListCtrl::OnItemActivated, this);
     Bind(wxEVT_SIZE, &RowListCtrl::OnSize, this);
+    AcceptListExport(this);
+    AcceptTypeAhead(
+        this, [this] { return static_cast<long>(labels_.size()); },
+        [this](long row) { return labels_[static_cast<size_t>(row)]; },
+        [this](long row) {
+            SetSelection(static_cast<int>(row));
+            SendListBoxEvent(wxEVT_LISTBOX, row);
+        });
 }
 
 void RowListCtrl::SetLabels(std::vector<wxString> labels) {

@@ -9,7 +9,9 @@
 #include <wx/stattext.h>
 
 #include "availability/AvailabilityRows.h"
+#include "common/DialogKeys.h"
 #include "common/FontScale.h"
+#include "common/HourTyping.h"
 #include "common/WxString.h"
 #include "model/Vocabulary.h"
 #include "settings/FilterSettingsDialog.h"
@@ -27,6 +29,7 @@ AvailableSimsDialog::AvailableSimsDialog(wxWindow* parent, const SimRegistry& re
       hour_(AvailabilityHourForEntry(AvailabilityEntryForHour(hour))), orderHour_(orderHour), shownHour_(hour_) {
     hourBox_ = new wxComboBox(this, ID_HOUR, wxEmptyString, wxDefaultPosition, wxSize(FontScaledWidth(this, 110), -1), 0,
                               nullptr, wxCB_DROPDOWN | wxCB_READONLY);
+    AcceptTypedHours(hourBox_);
     list_ = new IdListCtrl(this, wxID_ANY, FontScaled(this, wxSize(250, 240)));
     list_->SetTextColours({wxColour(0, 0, 255), wxColour(255, 0, 0)});  // male, female
     list_->InsertColumn(0, _("Name"), wxLIST_FORMAT_LEFT, FontScaledWidth(this, 170));
@@ -50,6 +53,7 @@ AvailableSimsDialog::AvailableSimsDialog(wxWindow* parent, const SimRegistry& re
     ok->SetDefault();
     sizer->Add(ok, 0, wxALIGN_CENTER | wxALL, 8);
     SetSizerAndFit(sizer);
+    UseStandardKeys(this);
 
     Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { RefreshForSelectedHour(); }, ID_HOUR);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OrderBy(); }, ID_ORDER_BY);

@@ -10,6 +10,7 @@
 #include "careers/CareerSkillsDialog.h"
 #include "careers/CareerTables.h"
 #include "careers/FindCareerDialog.h"
+#include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
@@ -82,6 +83,7 @@ CareerInfoDialog::CareerInfoDialog(wxWindow* parent, const CareerList* careers)
     sizer->Add(columns, 1, wxEXPAND | wxALL, 10);
     sizer->Add(buttons, 0, wxALIGN_CENTER | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizer(sizer);
+    UseStandardKeys(this);
 
     Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { ShowCareer(); }, ID_CAREERS);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MatchSkills(); }, ID_MATCH);

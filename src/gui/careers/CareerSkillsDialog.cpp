@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 
 #include "careers/CareerTables.h"
+#include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/WxString.h"
 
@@ -32,6 +33,7 @@ CareerSkillsDialog::CareerSkillsDialog(wxWindow* parent, const CareerList& caree
     sizer->Add(list_, 1, wxEXPAND | wxALL, 10);
     sizer->Add(new wxButton(this, wxID_OK, _("&Ok")), 0, wxALIGN_CENTER | wxBOTTOM, 10);
     SetSizer(sizer);
+    UseStandardKeys(this);
     sizer->SetSizeHints(this);
     const wxSize design = FontScaled(this, wxSize(320, 250));
     SetSize(wxSize(std::max(GetSize().x, design.x), std::max(GetSize().y, design.y)));

@@ -10,6 +10,7 @@
 
 #include "careers/CareerInfoDialog.h"
 #include "careers/CareerTables.h"
+#include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
@@ -67,6 +68,7 @@ FindCareerDialog::FindCareerDialog(CareerInfoDialog* parent, const CareerList* c
         widest = std::max(widest, note_->GetTextExtent(ToWx(SkillMatchNote(chosen, {}))).x);
     note_->SetMinSize(wxSize(widest, -1));
     SetSizer(sizer);
+    UseStandardKeys(this);
     sizer->SetSizeHints(this);
     const wxSize design = FontScaled(this, wxSize(300, 300));
     SetSize(wxSize(std::max(GetSize().x, design.x), std::max(GetSize().y, design.y)));

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 
 #include "chemistry/ChemistrySummary.h"
+#include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/WxString.h"
 #include "model/Sim.h"
@@ -56,6 +57,7 @@ ChemistryComparisonDialog::ChemistryComparisonDialog(wxWindow* parent, const Sim
     FillSide(registry, left, leftName_, leftList_);
     FillSide(registry, right, rightName_, rightList_);
     SetSizerAndFit(sizer);
+    UseStandardKeys(this);
 }
 
 void ChemistryComparisonDialog::FillSide(const SimRegistry& registry, int32_t simId, wxStaticText* heading, wxListCtrl* list) {

@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "common/DialogKeys.h"
 #include "common/WxString.h"
 #include "model/Sim.h"
 #include "model/SimRegistry.h"
@@ -40,4 +41,5 @@ ChemistryMatchConfirmDialog::ChemistryMatchConfirmDialog(wxWindow* parent, const
     sizer->Add(new wxStaticText(this, wxID_ANY, _("The Sims' current matches will become single.")), 0, wxALL, 10);
     sizer->Add(buttons, 0, wxALIGN_CENTER | wxALL, 8);
     SetSizerAndFit(sizer);
+    UseStandardKeys(this);
 }

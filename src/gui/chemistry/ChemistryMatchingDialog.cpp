@@ -14,6 +14,7 @@
 #include "chemistry/ChemistryMatchConfirmDialog.h"
 #include "chemistry/ChemistryComparisonDialog.h"
 #include "chemistry/ChemistrySummaryDialog.h"
+#include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
@@ -75,6 +76,7 @@ ChemistryMatchingDialog::ChemistryMatchingDialog(wxWindow* parent, SimRegistry& 
     sizer->Add(top, 1, wxEXPAND);
     sizer->Add(new wxButton(this, wxID_CANCEL, _("&Close")), 0, wxALIGN_CENTER | wxBOTTOM, 8);
     SetSizerAndFit(sizer);
+    UseStandardKeys(this);
     const wxSize wanted = FontScaled(this, size);
     SetSize(std::max(wanted.x, GetSize().x), std::max(wanted.y, GetSize().y));
 

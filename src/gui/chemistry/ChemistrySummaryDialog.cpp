@@ -10,6 +10,7 @@
 
 #include "base/FileIO.h"
 #include "chemistry/ChemistrySummary.h"
+#include "common/DialogKeys.h"
 #include "common/FileNameAsker.h"
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
@@ -49,6 +50,7 @@ ChemistrySummaryDialog::ChemistrySummaryDialog(wxWindow* parent, const SimRegist
     sizer->Add(matchLabel_, 0, wxEXPAND | wxALL, 8);
     sizer->Add(buttons, 0, wxALIGN_CENTER | wxBOTTOM, 8);
     SetSizerAndFit(sizer);
+    UseStandardKeys(this);
     const wxSize wanted = FontScaled(this, size);
     SetSize(std::max(wanted.x, GetSize().x), std::max(wanted.y, GetSize().y));
 

@@ -13,6 +13,7 @@
 #include "chemistry/ChemistryMatchingDialog.h"
 #include "chemistry/ChemistryComparisonDialog.h"
 #include "chemistry/ChemistrySummaryDialog.h"
+#include "common/DialogKeys.h"
 #include "common/ArtProvider.h"
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
@@ -96,6 +97,7 @@ MatchmakerDialog::MatchmakerDialog(wxWindow* parent, SimRegistry& registry, Matc
     sizer->Add(top, 0, wxALL, 8);
     sizer->Add(lists, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(sizer);
+    UseStandardKeys(this);
 
     Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { SetCurrentAge(3); }, ID_CHILD);
     Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { SetCurrentAge(2); }, ID_TEEN);

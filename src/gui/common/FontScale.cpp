@@ -49,3 +49,13 @@ int ListWidthForTexts(const wxWindow* list, int designPixels, const std::vector<
     for (const wxString& text : texts) width = std::max(width, list->GetTextExtent(text).x + kMarginsAndScrollBar);
     return width;
 }
+
+void MakeRoomForTitle(wxWindow* window) {
+    // The title is drawn in the title bar's font, usually bold and larger than the
+    // window's: a quarter more, and room for the close and other buttons.
+    const int wanted = window->GetTextExtent(window->GetLabel()).x * 5 / 4 + FontScaledWidth(window, 110);
+    const wxSize size = window->GetSize();
+    if (size.x >= wanted) return;
+    window->SetMinSize(wxSize(wanted, window->GetMinSize().y));
+    window->SetSize(wxSize(wanted, size.y));
+}

@@ -27,3 +27,7 @@ int ListHeightForRows(const wxWindow* list, int rows, int designPixels);
 /// A list box's width for the longest of `texts` with the list's margins and a
 /// vertical scroll bar, never below the design width scaled to the font.
 int ListWidthForTexts(const wxWindow* list, int designPixels, const std::vector<wxString>& texts);
+
+/// Widens a small window so that the title bar can show its whole title beside the
+/// window manager's buttons, rather than "Chec… ates".
+void MakeRoomForTitle(wxWindow* window);

@@ -39,6 +39,10 @@ bool AskYesNoQuestion(const wxString& text, const wxString& caption, wxWindow* p
     return ShowMessageBox(text, caption, wxYES_NO | wxCENTRE, parent) == wxYES;
 }
 
+bool AskDestructiveQuestion(const wxString& text, const wxString& caption, wxWindow* parent) {
+    return ShowMessageBox(text, caption, wxYES_NO | wxNO_DEFAULT | wxICON_WARNING | wxCENTRE, parent) == wxYES;
+}
+
 void MessageBoxPrompter::Notice(const std::string& text, const std::string& caption) {
     ShowNotice(ToWx(text), ToWx(caption), parent_);
 }

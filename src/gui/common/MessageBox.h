@@ -40,6 +40,10 @@ void ShowNotice(const wxString& text, const wxString& caption = wxGetTranslation
 /// A Yes/No question centred on the screen; true means Yes.
 bool AskYesNoQuestion(const wxString& text, const wxString& caption, wxWindow* parent = nullptr);
 
+/// A question whose Yes destroys something (a Sim, a family, an entry): No is the
+/// default button, so Enter pressed out of habit keeps the data.
+bool AskDestructiveQuestion(const wxString& text, const wxString& caption, wxWindow* parent = nullptr);
+
 /// The program's answer to the core's questions and notices: message boxes.
 class MessageBoxPrompter : public Prompter {
 public:

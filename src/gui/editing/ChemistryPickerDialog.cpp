@@ -3,6 +3,7 @@
 #include <wx/choicdlg.h>
 #include <wx/listbox.h>
 
+#include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
 #include "model/Sim.h"
@@ -16,8 +17,22 @@ void* IdData(int32_t id) { return reinterpret_cast<void*>(static_cast<intptr_t>(
 ChemistryPickerDialog::ChemistryPickerDialog(wxWindow* parent, SimRegistry& registry, const std::vector<ChemistryEntry>& start,
                                      Sim* sim)
     : FriendPickerDialog(parent, registry, {}, sim), chemistry_(registry, start) {
+    // Room from the start for an ordinary name with the longest type, so the window
+    // does not grow under the pointer at the first addition.
+    wxString longestType;
+    for (int i = 0; i < kChemistryTypeCount; ++i)
+        if (ToWx(ChemistryTypeText(i)).length() > longestType.length()) longestType = ToWx(ChemistryTypeText(i));
+    selected_->SetMinSize(
+        wxSize(ListWidthForTexts(selected_, 130, {"Wilhelmina Wolfenbarger, " + longestType}), selected_->GetMinSize().y));
     // The columns again, now that this picker's own rules apply.
     Populate();
+}
+
+wxString ChemistryPickerDialog::SelectedHeading() const { return _("Selected Chemistry: "); }
+
+wxString ChemistryPickerDialog::HelpText() const {
+    return _("Double-click an item from the middle column to add to the Chemistry List.\n") +
+           _("Double-click an item in the Chemistry List to remove.");
 }
 
 wxString ChemistryPickerDialog::TitleText() const {
@@ -33,6 +48,10 @@ void ChemistryPickerDialog::AddSim(const Sim& member) {
     wxArrayString types;
     for (int i = 0; i < kChemistryTypeCount; ++i) types.Add(ToWx(ChemistryTypeText(i)));
     wxSingleChoiceDialog ask(this, _("Please choose the type of chemistry."), _("Chemistry Type"), types);
+    // The toolkit sizes the choice list for the message, which can be narrower than
+    // "Crush or Love" in some languages: the whole longest type stays readable.
+    const int wanted = ListWidthForTexts(&ask, 200, {types.begin(), types.end()}) + FontScaledWidth(&ask, 60);
+    if (ask.GetSize().x < wanted) ask.SetSize(wxSize(wanted, ask.GetSize().y));
     if (ask.ShowModal() != wxID_OK) return;
     chemistry_.Add(member.id, ask.GetSelection());
     FillSelected();

@@ -14,6 +14,8 @@ public:
 
 protected:
     wxString TitleText() const override;
+    wxString SelectedHeading() const override;
+    wxString HelpText() const override;
     bool KeepOwnFamily() const override { return true; }
     void AddSim(const Sim& member) override;
     void RemoveEntry(int32_t simId) override;

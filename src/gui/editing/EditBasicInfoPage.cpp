@@ -26,8 +26,12 @@ wxArrayString ToArray(const std::vector<std::string>& texts) {
 }
 
 wxComboBox* ReadOnlyCombo(wxWindow* parent, int id, int width, const wxArrayString& entries) {
-    return new wxComboBox(parent, id, wxEmptyString, wxDefaultPosition, wxSize(FontScaledWidth(parent, width), -1),
-                          entries, wxCB_DROPDOWN | wxCB_READONLY);
+    // As wide as the longest entry beside the drop-down arrow, in any language
+    // ("Wassermann" is longer than "Aquarius").
+    const int wide = ColumnWidthForTexts(parent, width, std::vector<wxString>(entries.begin(), entries.end())) +
+                     FontScaledWidth(parent, 30);
+    return new wxComboBox(parent, id, wxEmptyString, wxDefaultPosition, wxSize(wide, -1), entries,
+                          wxCB_DROPDOWN | wxCB_READONLY);
 }
 }  // namespace
 

@@ -7,7 +7,9 @@
 #include <wx/stattext.h>
 
 #include "editing/SimEdit.h"
+#include "careers/Promotion.h"
 #include "common/FontScale.h"
+#include "common/MessageBox.h"
 #include "common/WxString.h"
 #include "model/Sim.h"
 #include "model/Vocabulary.h"
@@ -149,6 +151,9 @@ void EditCareerInfoPage::OnRestore(wxCommandEvent&) { LoadFromRecord(); }
 
 void EditCareerInfoPage::OnPromote(wxCommandEvent&) {
     if (!sim_) return;
+    if (const std::string question = PromotionFriendsQuestion(*sim_, record_);
+        !question.empty() && !AskYesNoQuestion(ToWx(question), _("Promotion"), this))
+        return;
     record_.Promote();
     LoadFromRecord();
 }

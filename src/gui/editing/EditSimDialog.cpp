@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "common/DialogKeys.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
 #include "editing/EditBasicInfoPage.h"
@@ -31,6 +32,7 @@ EditSimDialog::EditSimDialog(wxWindow* parent, SimRegistry& registry, const Care
     sizer->Add(book_, 1, wxEXPAND | wxALL, 6);
     sizer->Add(buttons, 0, wxALIGN_CENTER | wxALL, 8);
     SetSizerAndFit(sizer);
+    UseStandardKeys(this);
     book_->BasicPage()->FirstName()->SetFocus();
     Bind(wxEVT_BUTTON, &EditSimDialog::OnOk, this, wxID_OK);
 }

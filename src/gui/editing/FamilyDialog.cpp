@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "careers/Promotion.h"
+#include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
@@ -25,7 +26,9 @@ enum { ID_NAME = 0, ID_USE_NAME = 3, ID_NEW = 4, ID_REMOVE = 5, ID_PROMOTE = 6, 
 
 FamilyDialog::FamilyDialog(wxWindow* parent, SimRegistry& registry, const CareerList* careers, Family& family,
                            int32_t preselectSimId)
-    : wxDialog(parent, wxID_ANY, _("Add a Family"), wxDefaultPosition, wxDefaultSize,
+    // A family not yet in the neighborhood is being added; one already there, edited.
+    : wxDialog(parent, wxID_ANY, registry.families.FindById(family.id) == nullptr ? _("Add a Family") : _("Edit Family"),
+               wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       session_(registry, family), registry_(session_.Work()), careers_(careers), family_(session_.WorkFamily()),
       pending_(session_.Pending()) {
@@ -67,6 +70,7 @@ FamilyDialog::FamilyDialog(wxWindow* parent, SimRegistry& registry, const Career
     sizer->Add(friendsRow, 0, wxLEFT | wxRIGHT, 8);
     sizer->Add(buttons, 0, wxALIGN_CENTER | wxALL, 10);
     SetSizerAndFit(sizer);
+    UseStandardKeys(this);
     wxSize size = GetSize();
     size.IncTo(FontScaled(this, wxSize(530, 420)));
     SetSize(size);
@@ -170,7 +174,7 @@ void FamilyDialog::RemoveMember() {
     if (!sim) return;
     const wxString question = wxString::Format(
         _("Are you sure you want to delete %s? This operation cannot be undone."), ToWx(sim->ShownFullName()));
-    if (!AskYesNoQuestion(question, wxGetTranslation(Caption::Delete), this)) return;
+    if (!AskDestructiveQuestion(question, wxGetTranslation(Caption::Delete), this)) return;
     if (members_->GetItemCount() <= 1) {
         ShowNotice(wxString::Format(_("%s is the only family member! If you would like to delete the whole family,"),
                                     ToWx(sim->ShownFullName())) +

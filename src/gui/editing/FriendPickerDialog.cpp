@@ -10,6 +10,7 @@
 
 #include "app/NestrelFrame.h"
 #include "app/RowListCtrl.h"
+#include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
@@ -43,28 +44,29 @@ FriendPickerDialog::FriendPickerDialog(wxWindow* parent, SimRegistry& registry, 
     members_ = new wxListBox(this, ID_MEMBERS, wxDefaultPosition, FontScaled(this, wxSize(130, 250)), 0, nullptr, style);
     selected_ = new wxListBox(this, ID_SELECTED, wxDefaultPosition, FontScaled(this, wxSize(130, 250)), 0, nullptr, style);
 
-    auto column = [this](const wxString& heading, wxWindow* list) {
+    auto column = [this](wxStaticText* heading, wxWindow* list) {
         auto* box = new wxBoxSizer(wxVERTICAL);
-        box->Add(new wxStaticText(this, wxID_ANY, heading));
+        box->Add(heading);
         box->Add(list, 1, wxEXPAND);
         return box;
     };
+    // The headings and help are set by Populate, in the words of the final class.
+    selectedHeading_ = new wxStaticText(this, wxID_ANY, wxEmptyString);
+    help_ = new wxStaticText(this, wxID_ANY, wxEmptyString);
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
-    columns->Add(column(" ", families_), 1, wxEXPAND | wxRIGHT, 6);
-    columns->Add(column(wxEmptyString, members_), 1, wxEXPAND | wxRIGHT, 6);
-    columns->Add(column(_("Selected Friends: "), selected_), 1, wxEXPAND);
+    columns->Add(column(new wxStaticText(this, wxID_ANY, " "), families_), 1, wxEXPAND | wxRIGHT, 6);
+    columns->Add(column(new wxStaticText(this, wxID_ANY, wxEmptyString), members_), 1, wxEXPAND | wxRIGHT, 6);
+    columns->Add(column(selectedHeading_, selected_), 1, wxEXPAND);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(this, wxID_OK, _("&Ok")), 0, wxRIGHT, 10);
     buttons->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0, wxRIGHT, 10);
     buttons->Add(new wxButton(this, ID_SEARCH, _("&Search")));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(new wxStaticText(this, wxID_ANY,
-                                _("Double-click an item from the middle column to add to the Friends List.\n") +
-                                    _("Double-click an item in the Friends List to remove.")),
-               0, wxALL, 8);
+    sizer->Add(help_, 0, wxALL, 8);
     sizer->Add(columns, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
     sizer->Add(buttons, 0, wxALIGN_CENTER | wxALL, 8);
     SetSizerAndFit(sizer);
+    UseStandardKeys(this);
 
     Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { ChooseFamily(families_->GetSelection()); }, ID_FAMILIES);
     Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent& e) { AddMemberAt(e.GetSelection()); }, ID_MEMBERS);
@@ -75,6 +77,9 @@ FriendPickerDialog::FriendPickerDialog(wxWindow* parent, SimRegistry& registry, 
 
 void FriendPickerDialog::Populate() {
     SetTitle(TitleText());
+    selectedHeading_->SetLabel(SelectedHeading());
+    help_->SetLabel(HelpText());
+    GetSizer()->SetSizeHints(this);
     const Family* own = sim_ ? sim_->family : nullptr;
     std::vector<wxString> names;
     std::vector<int32_t> ids;
@@ -90,6 +95,13 @@ void FriendPickerDialog::Populate() {
         ChooseFamily(0);
     }
     FillSelected();
+}
+
+wxString FriendPickerDialog::SelectedHeading() const { return _("Selected Friends: "); }
+
+wxString FriendPickerDialog::HelpText() const {
+    return _("Double-click an item from the middle column to add to the Friends List.\n") +
+           _("Double-click an item in the Friends List to remove.");
 }
 
 wxString FriendPickerDialog::TitleText() const {

@@ -9,6 +9,7 @@
 #include "editing/LoveRules.h"
 
 class wxListBox;
+class wxStaticText;
 class RowListCtrl;
 class Family;
 class Sim;
@@ -40,6 +41,9 @@ public:
 
 protected:
     virtual wxString TitleText() const;
+    /// The right column's heading and the how-to line above the columns.
+    virtual wxString SelectedHeading() const;
+    virtual wxString HelpText() const;
     virtual bool KeepOwnFamily() const { return false; }
     virtual void AddSim(const Sim& member);
     virtual void RemoveEntry(int32_t simId);
@@ -55,5 +59,8 @@ protected:
     wxListBox* selected_ = nullptr;
 
 private:
+    wxStaticText* selectedHeading_ = nullptr;
+    wxStaticText* help_ = nullptr;
+
     void OnSearch(wxCommandEvent& event);
 };

@@ -7,6 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
@@ -75,6 +76,7 @@ MakeMatchDialog::MakeMatchDialog(wxWindow* parent, SimRegistry& registry, int32_
     sizer->Add(newMatch_, 0, wxLEFT | wxRIGHT, 8);
     sizer->Add(buttons, 0, wxALIGN_CENTER | wxALL, 8);
     SetSizerAndFit(sizer);
+    UseStandardKeys(this);
 
     FillFamilies();
     if (status_ != kStatusNone) statusCombo_->SetStringSelection(ToWx(StatusText(status_)));

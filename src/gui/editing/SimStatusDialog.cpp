@@ -1,5 +1,7 @@
 #include "editing/SimStatusDialog.h"
 
+#include "common/DialogKeys.h"
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
@@ -17,6 +19,7 @@ SimStatusDialog::SimStatusDialog(wxWindow* parent, bool& townie, bool& vampire, 
     }
     sizer->Add(new wxButton(this, wxID_OK, _("Ok")), 0, wxALIGN_CENTER | wxALL, 8);
     SetSizerAndFit(sizer);
+    UseStandardKeys(this);
     Bind(wxEVT_BUTTON, &SimStatusDialog::OnOk, this, wxID_OK);
 }
 

@@ -28,6 +28,7 @@
 #include "familytree/ChartLayout.h"
 #include "familytree/ChartPrintout.h"
 #include "familytree/ChartView.h"
+#include "model/Sim.h"
 #include "model/SimRegistry.h"
 #include "moves/TransferDialog.h"
 #include "base/Translate.h"
@@ -51,7 +52,7 @@ constexpr TreeTool kTreeTools[] = {
     {FamilyTreeWindow::ID_PRINT, "print.bmp", "TREEPRINT", N_("Print..."), N_("Print the chart")},
     {FamilyTreeWindow::ID_PRINT_PREVIEW, "printpreview.bmp", "TREEPREVIEW", N_("Print Preview..."), 
      N_("Show the chart as it will be printed")},
-    {FamilyTreeWindow::ID_ZOOM_IN, "zoomin.bmp", "TREEZOOMIN", N_("Zoom in"), N_("Zoom in (Ctrl++)")},
+    {FamilyTreeWindow::ID_ZOOM_IN, "zoomin.bmp", "TREEZOOMIN", N_("Zoom in"), N_("Zoom in (Ctrl++ or Ctrl+=)")},
     {FamilyTreeWindow::ID_ZOOM_OUT, "zoomout.bmp", "TREEZOOMOUT", N_("Zoom out"), N_("Zoom out (Ctrl+-)")},
     {FamilyTreeWindow::ID_ZOOM_FIT, "zoomfit.bmp", "TREEZOOMFIT", N_("Fit"), N_("Fit the whole chart in the window (Ctrl+0)")},
 };
@@ -125,9 +126,12 @@ FamilyTreeWindow::FamilyTreeWindow(wxWindow* parent, SimRegistry& registry, Tree
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { PrintAsked(false); }, ID_PRINT);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { PrintAsked(true); }, ID_PRINT_PREVIEW);
 
-    // Ctrl with plus (also on the keypad, and "=" where plus needs Shift), minus and 0.
+    // Ctrl with plus (also on the keypad, and "=" with or without the Shift that plus
+    // needs on many layouts), minus and 0; Escape closes the window like a dialog.
     wxAcceleratorEntry keys[] = {
         {wxACCEL_CTRL, '+', ID_ZOOM_IN},       {wxACCEL_CTRL, '=', ID_ZOOM_IN},
+        {wxACCEL_CTRL | wxACCEL_SHIFT, '+', ID_ZOOM_IN}, {wxACCEL_CTRL | wxACCEL_SHIFT, '=', ID_ZOOM_IN},
+        {wxACCEL_NORMAL, WXK_ESCAPE, ID_CLOSE_TREE},
         {wxACCEL_CTRL, WXK_NUMPAD_ADD, ID_ZOOM_IN}, {wxACCEL_CTRL, '-', ID_ZOOM_OUT},
         {wxACCEL_CTRL, WXK_NUMPAD_SUBTRACT, ID_ZOOM_OUT}, {wxACCEL_CTRL, '0', ID_ZOOM_FIT},
         {wxACCEL_CTRL, WXK_NUMPAD0, ID_ZOOM_FIT},
@@ -150,6 +154,10 @@ void FamilyTreeWindow::SyncTools() {
 
 void FamilyTreeWindow::Relayout() {
     layout_ = LayOutChart(tree_, registry_, *measureCache_, kind_, orientation_);
+    // The title names the Sim the chart is about, so that several open trees can be
+    // told apart in the window list.
+    const Sim* root = tree_.SimOf(registry_, tree_.RootIndex());
+    SetTitle(root != nullptr ? wxString::Format(_("Family Tree - %s"), ToWx(root->ShownFullName())) : _("Family Tree"));
     canvas_->FitToChart();
 }
 
@@ -198,7 +206,7 @@ void FamilyTreeWindow::SetOrientation(ChartOrientation orientation) {
 }
 
 void FamilyTreeWindow::ShowNewTree() {
-    if (AskYesNoQuestion(_("Show the biggest family?"), wxGetTranslation(Caption::Question), this)) {
+    if (AskYesNoQuestion(_("Show the Sim with the longest line of ancestors?"), wxGetTranslation(Caption::Question), this)) {
         ShowDeepest();
         return;
     }
@@ -220,6 +228,7 @@ void FamilyTreeWindow::ShowSim(int32_t simId) {
 }
 
 void FamilyTreeWindow::Rebuild() {
+    if (forgotten_) return;
     const int32_t root = tree_.RootSimId();
     tree_.Build(registry_);
     tree_.LinkParents();

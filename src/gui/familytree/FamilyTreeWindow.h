@@ -80,7 +80,7 @@ public:
     /// Turns the chart and has the choice remembered.
     void SetOrientation(ChartOrientation orientation);
 
-    /// "Show new tree": the biggest family, or a Sim the user picks.
+    /// "Show new tree": the Sim with the longest line of ancestors, or a Sim the user picks.
     void ShowNewTree();
     /// The chart of the Sim whose family reaches furthest back (unchanged when no Sim
     /// has a parent recorded).
@@ -112,13 +112,16 @@ public:
     /// print or the preview cannot be made.
     wxPrintPreview* PrintPreview(bool fitToPage);
 
-    /// Forgets every node, for a neighborhood about to be replaced.
+    /// Forgets every node, for a neighborhood about to be replaced; the window is on
+    /// its way out and is not built again.
     void Forget() {
         tree_.Clear();
         layout_ = ChartLayout();
+        forgotten_ = true;
     }
 
 private:
+    bool forgotten_ = false;
     /// Lays out a new chart (new root, kind or orientation), opens it at a readable
     /// scale and shows the root.
     void ShowFreshChart();

@@ -9,6 +9,7 @@
 #include <wx/treectrl.h>
 
 #include "base/FileIO.h"
+#include "common/DialogKeys.h"
 #include "common/FileNameAsker.h"
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
@@ -65,7 +66,8 @@ TreeSetupDialog::TreeSetupDialog(wxWindow* parent, SimRegistry& registry)
     setButton_->SetMinSize(wxSize(setButton_->GetTextExtent(_("Set Range")).x + FontScaledWidth(this, 24), -1));
     filterFamily_ = new wxCheckBox(this, ID_FILTER_FAMILY, _("Filter immediate family"));
     filterSimilar_ = new wxCheckBox(this, ID_FILTER_SIMILAR, _("Filter similar names"));
-    matchText_ = new wxTextCtrl(this, wxID_ANY, wxEmptyString);
+    // Enter in the filter text lists the matches, as Refresh does.
+    matchText_ = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
 
     auto* treeColumn = new wxBoxSizer(wxVERTICAL);
     treeColumn->Add(new wxStaticText(this, wxID_ANY, _("Neighborhood:")));
@@ -102,6 +104,7 @@ TreeSetupDialog::TreeSetupDialog(wxWindow* parent, SimRegistry& registry)
     sizer->Add(row, 1, wxEXPAND | wxALL, 8);
     sizer->Add(filters, 0, wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(sizer);
+    UseStandardKeys(this);
 
     Bind(wxEVT_TREE_SEL_CHANGING, &TreeSetupDialog::OnSelectionChanging, this, ID_TREE);
     Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& e) {
@@ -114,6 +117,7 @@ TreeSetupDialog::TreeSetupDialog(wxWindow* parent, SimRegistry& registry)
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Apply(); }, ID_SET);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { WriteToFile(); }, ID_WRITE);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FillCandidates(); }, ID_REFRESH);
+    matchText_->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { FillCandidates(); });
     Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
         if (filterFamily_->IsChecked()) filterSimilar_->SetValue(false);
         FillCandidates();

@@ -7,6 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
@@ -38,6 +39,7 @@ HomelessFamiliesDialog::HomelessFamiliesDialog(wxWindow* parent, SimRegistry& re
     sizer->Add(list_, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
     sizer->Add(new wxButton(this, wxID_OK, _("&Close")), 0, wxALIGN_CENTER | wxALL, 8);
     SetSizerAndFit(sizer);
+    UseStandardKeys(this);
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MoveIn(); }, ID_MOVE_IN);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { DeleteFamily(); }, ID_DELETE);
@@ -102,7 +104,7 @@ void HomelessFamiliesDialog::DeleteFamily() {
     for (const Sim* member : family->members) members.push_back(member);
     if (const std::string effects = DeletionEffectsText(EffectsOfDeleting(registry_, members)); !effects.empty())
         question += "\n\n" + ToWx(effects);
-    if (!AskYesNoQuestion(question, wxGetTranslation(Caption::DeleteFamily), this)) return;
+    if (!AskDestructiveQuestion(question, wxGetTranslation(Caption::DeleteFamily), this)) return;
     registry_.RemoveFamilyWithMembers(family);
     if (changed_) changed_(_("Delete Family"));
     Fill();

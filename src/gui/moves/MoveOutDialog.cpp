@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
@@ -29,7 +30,9 @@ MoveOutDialog::MoveOutDialog(wxWindow* parent, SimRegistry& registry, int32_t fa
     const Family* family = registry_.families.FindById(familyId);
     members_ = new wxListBox(this, wxID_ANY, wxDefaultPosition, FontScaled(this, wxSize(100, 90)), 0, nullptr,
                              wxLB_MULTIPLE | wxLB_SORT | wxLB_HSCROLL);
-    name_ = new wxTextCtrl(this, wxID_ANY, family ? ToWx(family->name) : wxString(), wxDefaultPosition,
+    // The family's own name is taken; a numbered one is free and easy to change.
+    name_ = new wxTextCtrl(this, wxID_ANY, family ? ToWx(SuggestedFamilyName(registry_, family->name)) : wxString(),
+                           wxDefaultPosition,
                            FontScaled(this, wxSize(80, 25)));
     std::vector<wxString> names;
     if (family != nullptr)
@@ -57,6 +60,7 @@ MoveOutDialog::MoveOutDialog(wxWindow* parent, SimRegistry& registry, int32_t fa
     sizer->Add(nameRow, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
     sizer->Add(buttons, 0, wxALIGN_CENTER | wxALL, 10);
     SetSizerAndFit(sizer);
+    UseStandardKeys(this);
     name_->SelectAll();
     name_->SetFocus();
 

@@ -6,6 +6,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
@@ -35,6 +36,7 @@ TransferDialog::TransferDialog(wxWindow* parent, const SimRegistry& registry, co
     sizer->Add(moveText_, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
     sizer->Add(buttons, 0, wxALIGN_CENTER | wxALL, 10);
     SetSizerAndFit(sizer);
+    UseStandardKeys(this);
 
     Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnSelect(); }, ID_LIST);
     Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) {

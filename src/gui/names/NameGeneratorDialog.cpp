@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
@@ -43,7 +44,9 @@ NameGeneratorDialog::NameGeneratorDialog(wxWindow* parent, NamesFile& names)
     grid->Add(heading(_("Last:")), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(last_, 1, wxALIGN_CENTER_VERTICAL | wxEXPAND);
 
-    field_ = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(FontScaledWidth(this, 150), -1));
+    // Enter in the field adds the name typed, as the button beside it does.
+    field_ = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(FontScaledWidth(this, 150), -1),
+                            wxTE_PROCESS_ENTER);
     const wxString kinds[] = {_("Male"), _("Female"), _("Last")};
     kind_ = new wxRadioBox(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 3, kinds, 1,
                            wxRA_SPECIFY_COLS);
@@ -63,6 +66,7 @@ NameGeneratorDialog::NameGeneratorDialog(wxWindow* parent, NamesFile& names)
     sizer->Add(addRow, 0, wxLEFT | wxRIGHT | wxTOP, 20);
     sizer->Add(new wxButton(this, wxID_OK, _("&Close")), 0, wxALIGN_CENTER | wxALL, 10);
     SetSizer(sizer);
+    UseStandardKeys(this);
     // 300 x 330 for the reference font, and never less than the controls need.
     const wxSize best = sizer->GetMinSize();
     SetClientSize(wxSize(std::max(FontScaledWidth(this, 290), best.x), std::max(FontScaledHeight(this, 300), best.y)));
@@ -70,6 +74,7 @@ NameGeneratorDialog::NameGeneratorDialog(wxWindow* parent, NamesFile& names)
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { GenerateNames(); }, ID_GENERATE);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AddName(); }, ID_ADD);
+    field_->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { AddName(); });
 }
 
 void NameGeneratorDialog::GenerateNames() {

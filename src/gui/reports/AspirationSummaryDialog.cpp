@@ -6,6 +6,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/WxString.h"
 #include "reports/AspirationSummary.h"
@@ -50,6 +51,7 @@ AspirationSummaryDialog::AspirationSummaryDialog(wxWindow* parent, SimRegistry& 
     sizer->Add(new wxButton(this, wxID_OK, _("&Ok")), 0, wxALIGN_CENTER);
     sizer->AddSpacer(10);
     SetSizerAndFit(sizer);
+    UseStandardKeys(this);
 
     Bind(wxEVT_LIST_ITEM_SELECTED, &AspirationSummaryDialog::OnRowChosen, this, ID_SUMMARY);
     Bind(wxEVT_LIST_ITEM_ACTIVATED, &AspirationSummaryDialog::OnRowChosen, this, ID_SUMMARY);

@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/WxString.h"
 #include "reports/AspirationSummaryDialog.h"
@@ -45,6 +46,7 @@ NeighborhoodInfoDialog::NeighborhoodInfoDialog(wxWindow* parent, SimRegistry& re
     sizer->Add(new wxButton(this, wxID_OK, _("&OK")), 0, wxALIGN_CENTER);
     sizer->AddSpacer(10);
     SetSizer(sizer);
+    UseStandardKeys(this);
     sizer->SetSizeHints(this);
     const wxSize design = FontScaled(this, wxSize(400, 200));
     SetSize(wxSize(std::max(GetSize().x, design.x), std::max(GetSize().y, design.y)));

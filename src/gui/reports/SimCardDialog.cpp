@@ -7,6 +7,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/ResBitmap.h"
@@ -65,8 +66,12 @@ SimCardDialog::SimCardDialog(wxWindow* parent, SimRegistry& registry, int32_t si
     top->Add(side, 0, wxTOP | wxBOTTOM | wxRIGHT, 10);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(top, 1, wxEXPAND);
-    sizer->Add(new wxButton(this, wxID_OK, _("&Ok")), 0, wxALIGN_RIGHT | wxRIGHT | wxBOTTOM, 10);
+    auto* ok = new wxButton(this, wxID_OK, _("&Ok"));
+    sizer->Add(ok, 0, wxALIGN_RIGHT | wxRIGHT | wxBOTTOM, 10);
     SetSizer(sizer);
+    UseStandardKeys(this);
+    // The card is read and closed: Enter closes it rather than pressing the first button.
+    ok->SetFocus();
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowFriends(); }, ID_FRIENDS);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RequestFamily(); }, ID_FAMILY);

@@ -10,6 +10,7 @@
 
 #include "app/IdListCtrl.h"
 #include "app/NestrelFrame.h"
+#include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/WxString.h"
 
@@ -42,6 +43,7 @@ SimGroupsDialog::SimGroupsDialog(wxWindow* parent, NestrelFrame& frame)
     sizer->Add(new wxButton(this, wxID_OK, _("&Close")), 0, wxALIGN_CENTER);
     sizer->AddSpacer(10);
     SetSizerAndFit(sizer);
+    UseStandardKeys(this);
 
     Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) {
         if (e.GetSelection() >= 0) FillList(static_cast<SimGroup>(e.GetSelection()));

@@ -1,19 +1,24 @@
 #include "reports/SimSearchDialog.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "app/NestrelFrame.h"
+#include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/WxString.h"
 #include "model/Sim.h"
+#include "reports/SimFinder.h"
 #include "reports/SimSearch.h"
 
 namespace {
-enum { ID_NAME = 2, ID_RESULTS = 3, ID_GO = 4, ID_INFO = 5, ID_FAMILY = 6 };
+enum { ID_NAME = 2, ID_RESULTS = 3, ID_GO = 4, ID_INFO = 5, ID_FAMILY = 6, ID_WHOLE = 7 };
+// Enough for any name a player looks for; a longer list helps nobody.
+constexpr size_t kMostResults = 500;
 }  // namespace
 
 SimSearchDialog::SimSearchDialog(wxWindow* parent, NestrelFrame& frame, bool withActions)
@@ -42,19 +47,39 @@ SimSearchDialog::SimSearchDialog(wxWindow* parent, NestrelFrame& frame, bool wit
     }
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(new wxStaticText(this, wxID_ANY, _("Enter the first name:")), 0, wxLEFT | wxRIGHT | wxTOP, 10);
-    sizer->Add(nameRow, 0, wxEXPAND | wxALL, 10);
+    prompt_ = new wxStaticText(this, wxID_ANY, _("Enter any part of the name:"));
+    wholeFirstName_ = new wxCheckBox(this, ID_WHOLE, _("Whole first name only"));
+    sizer->Add(prompt_, 0, wxLEFT | wxRIGHT | wxTOP, 10);
+    sizer->Add(nameRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
+    sizer->Add(wholeFirstName_, 0, wxALL, 10);
     sizer->Add(new wxStaticText(this, wxID_ANY, _("Results:")), 0, wxLEFT | wxRIGHT, 10);
     sizer->Add(resultsRow, 1, wxEXPAND | wxALL, 10);
     sizer->Add(new wxButton(this, wxID_OK, _("&Close")), 0, wxALIGN_CENTER | wxBOTTOM, 10);
     SetSizer(sizer);
+    UseStandardKeys(this);
     sizer->SetSizeHints(this);
     const wxSize design = FontScaled(this, wxSize(300, 330));
     SetSize(wxSize(std::max(GetSize().x, design.x), std::max(GetSize().y, design.y)));
 
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SearchByFirstName(); }, ID_GO);
-    Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { SearchByFirstName(); }, ID_NAME);
-    Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { ShowSelectedInfo(); }, ID_RESULTS);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        if (wholeFirstName_->GetValue()) SearchByFirstName();
+        else FindAsTyped();
+    }, ID_GO);
+    Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+        if (!wholeFirstName_->GetValue()) FindAsTyped();
+    }, ID_NAME);
+    // Enter searches by the whole first name in that mode; while finding as one types,
+    // the results are there already and Enter chooses the one selected.
+    Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {
+        if (wholeFirstName_->GetValue()) SearchByFirstName();
+        else ChooseSelected();
+    }, ID_NAME);
+    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        Relabel();
+        if (wholeFirstName_->GetValue()) SearchByFirstName();
+        else FindAsTyped();
+    }, ID_WHOLE);
+    Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { ChooseSelected(); }, ID_RESULTS);
     nameField_->SetFocus();
 }
 
@@ -70,6 +95,38 @@ void SimSearchDialog::SearchByFirstName() {
         resultIds_.push_back(entry.simId);
     }
     if (!texts.empty()) results_->Append(texts);
+}
+
+SimSearchDialog::~SimSearchDialog() = default;
+
+void SimSearchDialog::Relabel() {
+    prompt_->SetLabel(wholeFirstName_->GetValue() ? _("Enter the first name:") : _("Enter any part of the name:"));
+}
+
+void SimSearchDialog::FindAsTyped() {
+    if (!finder_) finder_ = std::make_unique<SimFinder>(frame_.Registry());
+    results_->Clear();
+    resultIds_.clear();
+    const std::vector<FoundSim> found = finder_->Find(ToStd(nameField_->GetValue()), kMostResults);
+    wxArrayString texts;
+    for (const FoundSim& sim : found) {
+        texts.Add(wxString::Format(_("%s (%s, %s)"), ToWx(sim.fullName), ToWx(sim.family), ToWx(sim.lifeStage)));
+        resultIds_.push_back(sim.simId);
+    }
+    if (!texts.empty()) {
+        results_->Append(texts);
+        results_->SetSelection(0);  // Enter chooses the closest match
+    }
+}
+
+void SimSearchDialog::ChooseSelected() {
+    const int32_t simId = SelectedSimId();
+    if (frame_.Registry().FindSim(simId) == nullptr) return;
+    if (withActions_) frame_.ShowSimInLists(simId);
+    if (IsModal())
+        EndModal(wxID_OK);
+    else
+        SetReturnCode(wxID_OK);
 }
 
 int32_t SimSearchDialog::SelectedSimId() const {

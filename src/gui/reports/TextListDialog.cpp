@@ -6,6 +6,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/WxString.h"
 #include "reports/SimCard.h"
@@ -36,6 +37,7 @@ TextListDialog::TextListDialog(wxWindow* parent, const wxString& title, const wx
     sizer->AddSpacer(5);
     sizer->Add(new wxButton(this, wxID_OK, _("&Ok")), 0, wxALIGN_CENTER | wxBOTTOM, 10);
     SetSizer(sizer);
+    UseStandardKeys(this);
     Fill();
 }
 

@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/WxString.h"
 #include "storage/ProgramSettings.h"
@@ -31,6 +32,7 @@ FilterSettingsDialog::FilterSettingsDialog(wxWindow* parent, ProgramSettings& se
     sizer->Add(grid, 0, wxEXPAND | wxALL, 12);
     sizer->Add(buttons, 0, wxALIGN_CENTER | wxLEFT | wxRIGHT | wxBOTTOM, 12);
     SetSizer(sizer);
+    UseStandardKeys(this);
     // 260 x 170 for the reference font; never smaller than the controls need.
     const wxSize best = sizer->GetMinSize();
     SetClientSize(wxSize(std::max(FontScaledWidth(this, 250), best.x), std::max(FontScaledHeight(this, 130), best.y)));

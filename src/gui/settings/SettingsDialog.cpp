@@ -1,5 +1,7 @@
 #include "settings/SettingsDialog.h"
 
+#include "common/DialogKeys.h"
+
 #include <wx/button.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
@@ -32,6 +34,7 @@ SettingsDialog::SettingsDialog(wxWindow* parent, ProgramSettings& settings)
     sizer->Add(buttons, 0, wxALIGN_CENTER | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     // The pages decide the size: every label and colour row shows whole.
     SetSizerAndFit(sizer);
+    UseStandardKeys(this);
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Accept(); EndModal(wxID_OK); }, wxID_OK);
 }

@@ -7,6 +7,7 @@
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 
+#include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/WxString.h"
 #include "social/SignChart.h"
@@ -48,6 +49,7 @@ SignChartDialog::SignChartDialog(wxWindow* parent)
     sizer->Add(new wxButton(this, wxID_OK, _("&Ok")), 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM,
                FontScaledWidth(this, 10));
     SetSizerAndFit(sizer);
+    UseStandardKeys(this);
     // Never smaller than the window laid out for the reference font.
     wxSize size = GetSize();
     size.IncTo(FontScaled(this, wxSize(330, 305)));

@@ -1,5 +1,7 @@
 #include "update/AboutDialog.h"
 
+#include "common/DialogKeys.h"
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -30,6 +32,7 @@ AboutDialog::AboutDialog(wxWindow* parent, const wxString& displayName, const wx
     ok->SetDefault();
     sizer->Add(ok, 0, wxALIGN_CENTER | wxALL, 10);
     SetSizerAndFit(sizer);
+    UseStandardKeys(this);
 }
 
 void AboutDialog::FillTexts() {

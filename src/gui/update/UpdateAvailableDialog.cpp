@@ -1,5 +1,7 @@
 #include "update/UpdateAvailableDialog.h"
 
+#include "common/DialogKeys.h"
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -28,4 +30,5 @@ UpdateAvailableDialog::UpdateAvailableDialog(wxWindow* parent, const wxString& l
     close->SetDefault();
     sizer->Add(close, 0, wxALIGN_CENTER | wxALL, 12);
     SetSizerAndFit(sizer);
+    UseStandardKeys(this);
 }

@@ -50,6 +50,13 @@ TEST_F(DisplayRowsTest, EmptyIdListGivesOnlyTheNoFriendsRow) {
     EXPECT_EQ(rows[0].friendText, "");
     EXPECT_EQ(rows[0].availableText, "");
     EXPECT_EQ(rows[0].simId, -1);
+
+    // The chemistry view speaks of chemistry, not of friends.
+    DisplayRequest chemistry;
+    chemistry.chemistry = true;
+    rows = BuildDisplayRows(chemistry, reg, settings);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].nameAndSign, "No chemistry found");
 }
 
 TEST_F(DisplayRowsTest, ColumnsAndSkippedIds) {
@@ -129,7 +136,7 @@ TEST_F(DisplayRowsTest, GenderAndNoHighlightColours) {
 }
 
 TEST(DisplayHourTest, HoursOutsideTheChoicesBecomeSeven) {
-    const std::pair<int, int> cases[] = {{-3, 7}, {0, 7}, {6, 7}, {7, 7},
+    const std::pair<int, int> cases[] = {{-3, 7}, {0, 7}, {1, 1}, {6, 6}, {7, 7},
                                          {13, 13}, {24, 24}, {25, 7}, {1000, 7}};
     for (auto [in, out] : cases) EXPECT_EQ(ClampDisplayHour(in), out) << in;
 }

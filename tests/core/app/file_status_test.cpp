@@ -31,20 +31,22 @@ TEST(FileStatusTest, SaveNameCheck) {
 TEST(FileStatusTest, CloseDecisionTable) {
     struct Case {
         const char* currentFile;
-        bool empty, ask;
+        bool empty, modified, ask;
         CloseAction expected;
     };
     const Case cases[] = {
-        {"Town", false, true, CloseAction::AskThenClose},
-        {"Town", false, false, CloseAction::SaveThenClose},
-        {"Unsaved", false, false, CloseAction::SaveThenClose},
-        {"Town", true, true, CloseAction::CloseWithoutSaving},
-        {"", false, true, CloseAction::CloseWithoutSaving},  // after a failed load
-        {"", false, false, CloseAction::CloseWithoutSaving},
+        {"Town", false, true, true, CloseAction::AskThenClose},
+        {"Town", false, true, false, CloseAction::SaveThenClose},
+        {"Unsaved", false, true, false, CloseAction::SaveThenClose},
+        {"Town", false, false, true, CloseAction::CloseWithoutSaving},  // nothing changed: no question
+        {"Town", false, false, false, CloseAction::CloseWithoutSaving},
+        {"Town", true, true, true, CloseAction::CloseWithoutSaving},
+        {"", false, true, true, CloseAction::CloseWithoutSaving},  // after a failed load
+        {"", false, true, false, CloseAction::CloseWithoutSaving},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DecideCloseAction(c.currentFile, c.empty, c.ask), c.expected)
-            << c.currentFile << " " << c.empty << " " << c.ask;
+        EXPECT_EQ(DecideCloseAction(c.currentFile, c.empty, c.modified, c.ask), c.expected)
+            << c.currentFile << " " << c.empty << " " << c.modified << " " << c.ask;
 }
 
 }  // namespace

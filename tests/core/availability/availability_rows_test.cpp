@@ -24,11 +24,15 @@ TEST(AvailabilityHours, EntriesAndTitle) {
     EXPECT_EQ(AvailabilityHourForEntry(0), 7);
     EXPECT_EQ(AvailabilityHourForEntry(6), 13);
     EXPECT_EQ(AvailabilityHourForEntry(17), 24);
-    EXPECT_EQ(AvailabilityHourForEntry(18), 7);
+    // The night hours follow midnight.
+    EXPECT_EQ(AvailabilityHourForEntry(18), 1);
+    EXPECT_EQ(AvailabilityHourForEntry(23), 6);
+    EXPECT_EQ(AvailabilityHourForEntry(24), 7);
     // The box opens on the dialog's own hour.
     EXPECT_EQ(AvailabilityEntryForHour(13), 6);
     EXPECT_EQ(AvailabilityEntryForHour(24), 17);
-    EXPECT_EQ(AvailabilityEntryForHour(6), 0);
+    EXPECT_EQ(AvailabilityEntryForHour(6), 23);
+    EXPECT_EQ(AvailabilityEntryForHour(0), 0);
     EXPECT_EQ(AvailabilityTitle(13), "Availability List for: 13:00");
     EXPECT_EQ(AvailabilityTitle(24), "Availability List for: 24:00");
 }
@@ -123,6 +127,25 @@ TEST_F(AvailabilityTest, ACareerTheTableDoesNotHoldHasUnknownHoursAtEveryHourAnd
         EXPECT_TRUE(WorkingHoursKnown(lost->career)) << code;
     }
     EXPECT_EQ(AvailabilityNote(BuildAvailabilityRows(reg, 13, 0, 0, 7)), "");
+}
+
+TEST_F(AvailabilityTest, ChildrenAndTeensAreAtSchoolWhateverCareerCodeTheFileGives) {
+    Family* lee = MakeFamily("Lee");
+    Sim* child = MakeSim(lee, "Cy");
+    child->career.lifeStage = kLifeStageChild;
+    Sim* teen = MakeSim(lee, "Tia");
+    teen->career.lifeStage = kLifeStageTeen;
+    for (int32_t code : {3, 99, kCareerSchool}) {  // a code the table lacks, and school itself
+        child->career.careerCode = code;
+        teen->career.careerCode = code;
+        const auto atSchool = BuildAvailabilityRows(reg, 10, 0, 0, 7);
+        EXPECT_TRUE(atSchool.empty()) << code;
+        const auto evening = BuildAvailabilityRows(reg, 18, 0, 0, 7);
+        ASSERT_EQ(evening.size(), 2u) << code;
+        EXPECT_EQ(evening[0].hours, kHoursChildSchool) << code;
+        EXPECT_EQ(evening[1].hours, kHoursTeenSchool) << code;
+        EXPECT_EQ(AvailabilityNote(evening), "") << code;
+    }
 }
 
 }  // namespace

@@ -15,20 +15,21 @@ CareerDefinition* Add(CareerList& list, const std::string& name, int32_t skills)
     return def;
 }
 
-TEST(CareerTables, LevelRowsShowSlotNumbersAndThePartTimeTrackOnlyWhenPresent) {
+TEST(CareerTables, LevelRowsNumberLevelsAsTheSimsCareerShowsThemAndThePartTimeTrackOnlyWhenPresent) {
     auto career = MakeCareer("Law", 3);
     CareerLevels levels = CareerLevelRows(*career);
     ASSERT_EQ(levels.main.size(), 10u);
     ASSERT_EQ(levels.partTime.size(), 3u);
     const CareerLevelRow& clerk = levels.main[2];
-    EXPECT_EQ(clerk.level, "2");  // the slot number, not the level
+    EXPECT_EQ(clerk.level, "3");  // the third level, as Edit Sim and the promotion say
     EXPECT_EQ(clerk.position, "Clerk");
     EXPECT_EQ(clerk.friends, "1");
     EXPECT_EQ(clerk.hours, "9a-4p");
     EXPECT_EQ(clerk.salary, "300");
-    EXPECT_EQ(levels.main[0].level, "0");
-    EXPECT_EQ(levels.partTime[0].level, "10");
-    EXPECT_EQ(levels.partTime[2].level, "12");
+    EXPECT_EQ(levels.main[0].level, "1");
+    EXPECT_EQ(levels.main[9].level, "10");
+    EXPECT_EQ(levels.partTime[0].level, "1");
+    EXPECT_EQ(levels.partTime[2].level, "3");
     EXPECT_EQ(levels.partTime[2].position, "P12");
 
     career->noPartTimeTrack = true;
@@ -53,7 +54,8 @@ TEST(CareerTables, SkillsTextJoinsTheSkillsWithoutATrailingSeparator) {
     EXPECT_EQ(CareerSkillRows(list), (std::vector<std::pair<std::string, std::string>>{{"Zoo", "Body"}, {"army", ""}}));
     EXPECT_EQ(SortedCareerNames(list), (std::vector<std::string>{"army", "Zoo"}));
     EXPECT_EQ(FindCareerByName(list, "Zoo"), list.At(0));
-    EXPECT_EQ(FindCareerByName(list, "zoo"), nullptr);
+    EXPECT_EQ(FindCareerByName(list, "zoo"), list.At(0));  // typed names need not match the case
+    EXPECT_EQ(FindCareerByName(list, "zo"), nullptr);
 }
 
 TEST(CareerTables, MatchingCountsWhollyContainedSkillsOfTheFirstThree) {

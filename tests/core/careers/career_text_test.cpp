@@ -5,6 +5,7 @@
 #include "careers/Promotion.h"
 #include "careers/SimCareerData.h"
 #include "model/Sim.h"
+#include "model/Vocabulary.h"
 #include "support/RecordingPrompter.h"
 
 TEST(CareerText, AdultExample) {
@@ -58,6 +59,11 @@ TEST(CareerText, WithoutADefinition) {
     EXPECT_EQ(BuildCareerText(nullptr, -1, 1, 0),
               "Age Level: Adult\nCareer: School\nFriends Needed: 0\nSalary: 0\nHours: 9a-3p");
     EXPECT_EQ(BuildCareerText(nullptr, 17, 0, 3), "Age Level: Elder\nFriends Needed: 0\nSalary: 0\n");
+    // Children and Teens with a career the table lacks are at school.
+    EXPECT_EQ(BuildCareerText(nullptr, 17, 3, 0),
+              "Age Level: Child\nCareer: School\nFriends Needed: 0\nSalary: 0\nHours: 9a-3p");
+    EXPECT_EQ(BuildCareerText(nullptr, 17, 2, 0),
+              "Age Level: Teen\nCareer: School\nFriends Needed: 0\nSalary: 0\nHours: 9a-1p");
     EXPECT_EQ(BuildCareerText(nullptr, -2, 9, 0),
               "Age Level: \nCareer: Unemployed\nFriends Needed: 0\nSalary: 0\nHours: None");
 }
@@ -110,12 +116,15 @@ TEST(Promotion, PromoteSimTellsTheUser) {
     auto def = MakeCareer("Business", 4);
     RecordingPrompter prompter;
     Sim sim("Ann", "Lee", 64, 1, false);
-    sim.career.SetCareer(def.get(), 2, 1, false);  // Teen, level 11
+    sim.career.SetCareer(def.get(), 2, 1, false);  // Teen, level 11: slot 10 needs 10 friends
+    sim.friendIds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     EXPECT_TRUE(PromoteSim(sim, prompter));
     EXPECT_EQ(sim.career.level, 12);
     ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_EQ(prompter.messages[0].text, "Ann Lee was promoted in the field of Business to P11! (Level 12)");
+    // The level reads as everywhere else: the second level of the part-time track.
+    EXPECT_EQ(prompter.messages[0].text, "Ann Lee was promoted in the field of Business to P11! (Level Teen 2)");
     EXPECT_EQ(prompter.messages[0].caption, "Promotion!");
+    EXPECT_FALSE(prompter.messages[0].question);
 
     Sim idle("Bo", "Lee", 64, 2, true);
     EXPECT_FALSE(PromoteSim(idle, prompter));
@@ -129,4 +138,36 @@ TEST(Promotion, PromoteSimTellsTheUser) {
     kid.career.AttachDefinition(def.get());
     EXPECT_FALSE(PromoteSim(kid, prompter));
     EXPECT_EQ(kid.career.level, 4);
+}
+
+TEST(Promotion, ALevelNeedingMoreFriendsIsPromotedOnlyAfterAskingAndAYes) {
+    auto def = MakeCareer("Business", 4);
+    def->positions[8] = "Vice President";
+    def->friendsPerLevel[8] = 8;
+    Sim harry("Harry", "Lee", 64, 1, true);
+    harry.career.SetCareer(def.get(), 1, 9, false);  // Adult, level 9
+    harry.friendIds = {7, 8};
+    const std::string question =
+        "Harry Lee is Vice President and needs 8 friends for a promotion, but has 2.\n\nPromote anyway?";
+    EXPECT_EQ(PromotionFriendsQuestion(harry, harry.career), question);
+
+    RecordingPrompter prompter;
+    prompter.answers = {false, true};
+    EXPECT_FALSE(PromoteSim(harry, prompter));
+    EXPECT_EQ(harry.career.level, 9);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_TRUE(prompter.messages[0].question);
+    EXPECT_EQ(prompter.messages[0].text, question);
+
+    EXPECT_TRUE(PromoteSim(harry, prompter));
+    EXPECT_EQ(harry.career.level, 10);
+    ASSERT_EQ(prompter.messages.size(), 3u);
+    EXPECT_EQ(prompter.messages[2].caption, "Promotion!");
+
+    // Enough friends, or a career without a table: nothing to ask.
+    harry.career.level = 9;
+    harry.friendIds.resize(8, 1);
+    EXPECT_EQ(PromotionFriendsQuestion(harry, harry.career), "");
+    SimCareerData school(2, kCareerSchool, 0);
+    EXPECT_EQ(PromotionFriendsQuestion(harry, school), "");
 }

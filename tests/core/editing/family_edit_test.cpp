@@ -31,8 +31,9 @@ TEST_F(FamilyEditTest, OkChecksInOrder) {
         {"   ", 1, "Please enter a family name!"},
         {"Brown", 0, "Please add at least one member to the family!"},
         {"Jones", 1, "This last name is already taken."},
-        {"jones", 1, ""},
+        {"jones", 1, "This last name is already taken."},  // letter case aside
         {"Smith", 1, ""},  // its own name
+        {"SMITH", 1, ""},  // its own name in other letters
         {"Bro]wn", 1, "A family name cannot hold the character ']'."},
         {"Bro\nwn", 1, "A family name cannot hold a line break."},
     };

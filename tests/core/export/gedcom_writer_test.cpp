@@ -225,6 +225,19 @@ TEST_F(GedcomTest, LongCareerTextIsContinuedWithinTheLineLength) {
     EXPECT_EQ(joined, first);
 }
 
+TEST_F(GedcomTest, TheNoteGivesTheLifeStageOnceWithTheCareer) {
+    Family* f = MakeFamily("Ivy");
+    Sim* sim = Person(f, "Al", true);
+    sim->career.careerCode = kCareerUnemployed;
+    sim->career.RebuildText();
+    ASSERT_EQ(sim->career.careerText.rfind("Age Level: ", 0), 0u);
+    const std::string text = GedcomText(reg, "1");
+    EXPECT_EQ(text.find("Age Level"), std::string::npos) << text;
+    EXPECT_NE(text.find("1 NOTE Life stage: " + LifeStageText(kLifeStageAdult) + "\n2 CONT Career: Unemployed"),
+              std::string::npos)
+        << text;
+}
+
 TEST_F(GedcomTest, SameNeighborhoodSameBytesAndNothingChanged) {
     Family* f = MakeFamily("Ivy");
     Sim* a = Person(f, "Al", true);

@@ -217,7 +217,7 @@ TEST_F(ChartTest, ParentsSitCentredOverTheChildMotherLeftOrAboveAndNoRoomForMiss
 
     const ChartLayout up = Layout(tree, kid, ChartKind::Ancestors, ChartOrientation::Upright);
     const ChartBox *k = BoxOf(up, "Kidd"), *m = BoxOf(up, "Mama"), *d = BoxOf(up, "Papa"), *g = BoxOf(up, "Granny"),
-                   *b = BoxOf(up, "Bo(d)");
+                   *b = BoxOf(up, "Bo (d)");
     ASSERT_TRUE(k && m && d && g && b);
     EXPECT_EQ(up.rootBox, 0);
     EXPECT_EQ(&up.boxes[0], k);
@@ -231,7 +231,7 @@ TEST_F(ChartTest, ParentsSitCentredOverTheChildMotherLeftOrAboveAndNoRoomForMiss
     EXPECT_EQ(Centre(b), Centre(d));
     EXPECT_NEAR(Centre(k), (Centre(m) + Centre(d)) / 2, 1);
     // No room for the missing: the chart is as wide as its widest generation with gaps.
-    EXPECT_EQ(up.width, 20 + 48 + 16 + 40 + 20);  // "Granny" gap "Bo(d)" (over "Mama" "Papa")
+    EXPECT_EQ(up.width, 20 + 48 + 16 + 48 + 20);  // "Granny" gap "Bo (d)" (over "Mama" "Papa")
     EXPECT_EQ(up.generations, 3);
     // The lines join the top centre of a name to the bottom centre of its parent's.
     ASSERT_EQ(up.lines.size(), 4u);
@@ -332,7 +332,7 @@ TEST_F(ChartTest, EachChildHangsUnderTheCoupleThatAreItsParents) {
         const std::string what = What(ChartKind::Descendants, orientation);
         ExpectTidy(chart, what);
         const ChartBox *a = BoxOf(chart, "Adam"), *b = BoxOf(chart, "Beth"), *w = BoxOf(chart, "Wendy"),
-                       *r = BoxOf(chart, "Ruth Moss(d)");
+                       *r = BoxOf(chart, "Ruth Moss (d)");
         ASSERT_TRUE(a && b && w && r) << what;  // the other parents stand beside Adam
         EXPECT_EQ(b->simId, beth->id);
         EXPECT_EQ(w->simId, wendy->id);

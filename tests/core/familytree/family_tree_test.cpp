@@ -100,8 +100,8 @@ TEST_F(TreeTest, TypedInParentIsALeafMarkedD) {
     RecordingPainter painter;
     tree.Draw(reg, painter, 0, 500, 800);
     ASSERT_EQ(painter.texts.size(), 2u);
-    EXPECT_EQ(painter.texts[1].text, "Mia(d)");
-    EXPECT_EQ(painter.CentreOf("Mia(d)"), 200);
+    EXPECT_EQ(painter.texts[1].text, "Mia (d)");
+    EXPECT_EQ(painter.CentreOf("Mia (d)"), 200);
     ASSERT_EQ(painter.lines.size(), 1u);
     EXPECT_EQ(painter.lines[0].x2, 200);
 }
@@ -119,7 +119,7 @@ TEST_F(TreeTest, SameSimAsMotherAndFatherLinksTheMotherOnly) {
     RecordingPainter painter;
     tree.Draw(reg, painter, 0, 500, 800);
     ASSERT_NE(painter.Find("Mia"), nullptr);
-    EXPECT_NE(painter.Find("Mia Lee(d)"), nullptr);
+    EXPECT_NE(painter.Find("Mia Lee (d)"), nullptr);
 }
 
 TEST_F(TreeTest, DuplicateIdsLinkToTheFirstNodeInListOrder) {

@@ -99,10 +99,10 @@ TEST_F(ShownRowsTest, FamilyFriendsAndTheAncestorChart) {
     tree.SetRoot(ines->id);
     EXPECT_EQ(AncestorChartLines(tree, reg),
               (std::vector<std::string>{"In\xC3\xA9s Mu\xC3\xB1oz", "  Mother: Zo\xC3\xAB Mu\xC3\xB1oz",
-                                        "  Father: Jos\xC3\xA9 Mu\xC3\xB1oz(d)"}));
+                                        "  Father: Jos\xC3\xA9 Mu\xC3\xB1oz (d)"}));
     RecordingPainter painter;
     tree.Draw(reg, painter, 0, 500, 750);
-    EXPECT_NE(painter.Find("Jos\xC3\xA9 Mu\xC3\xB1oz(d)"), nullptr);
+    EXPECT_NE(painter.Find("Jos\xC3\xA9 Mu\xC3\xB1oz (d)"), nullptr);
 }
 
 TEST_F(ShownRowsTest, TypedNamesFindFamiliesAndSimsInEitherEncoding) {
@@ -116,7 +116,9 @@ TEST_F(ShownRowsTest, TypedNamesFindFamiliesAndSimsInEitherEncoding) {
         {kMunoz1252, munoz},      // the stored bytes
         {"Lee", lee},
         {"Munoz", nullptr},
-        {"mu\xC3\xB1oz", nullptr},  // case counts, as in every identity comparison
+        {"mu\xC3\xB1oz", munoz},  // typed names need not match the letter case
+        {"LEE", lee},
+        {"Le", nullptr},
     };
     for (const Case& c : families) EXPECT_EQ(FindFamilyByTypedName(reg.families, c.typed), c.family) << c.typed;
 
@@ -129,6 +131,8 @@ TEST_F(ShownRowsTest, TypedNamesFindFamiliesAndSimsInEitherEncoding) {
         {"Ann Mu\xC3\xB1oz", ann},
         {"Ann Mu\xF1oz", ann},
         {"Kim Lee", kim},
+        {"kim LEE", kim},
+        {"in\xC3\xA9s mu\xC3\xB1oz", ines},
         {"Ines Munoz", nullptr},
         {"", nullptr},
     };

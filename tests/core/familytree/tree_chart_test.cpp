@@ -21,9 +21,9 @@ TEST_F(TreeTest, ChartLinesShowTypedParentsCyclesAndSharedIds) {
         "  Mother: Mom Lee",
         "    Mother: Gran Lee",
         "      Mother: Kid Lee (repeat)",
-        "    Father: Gran Lee(d)",
+        "    Father: Gran Lee (d)",
         "  Father: Dad Lee",
-        "    Mother: Nora(d)",
+        "    Mother: Nora (d)",
     };
     EXPECT_EQ(AncestorChartLines(tree, reg), expected);
 }

@@ -182,8 +182,11 @@ TEST_F(ModelTest, FamilyNameFreedom) {
     MakeFamily("Kim");
     EXPECT_TRUE(reg.IsFamilyNameFree("Lee", lee->id));
     EXPECT_FALSE(reg.IsFamilyNameFree("Kim", lee->id));
-    EXPECT_TRUE(reg.IsFamilyNameFree("lee", -5));
+    // Letter case alone tells no family apart.
+    EXPECT_FALSE(reg.IsFamilyNameFree("lee", -5));
     EXPECT_FALSE(reg.IsFamilyNameFree("Lee", -5));
+    EXPECT_TRUE(reg.IsFamilyNameFree("LEE", lee->id));
+    EXPECT_TRUE(reg.IsFamilyNameFree("Leo", -5));
 }
 
 TEST_F(ModelTest, SortAndIndexOrdersFamiliesWithoutRegardToCase) {

@@ -51,6 +51,10 @@ TEST_F(ModelTest, NamesAndLabels) {
     EXPECT_EQ(ann->ListLabel(), "Ann Lee (Leo)");
     EXPECT_EQ(ann->ListLabelWithFriends(), "Ann Lee (Leo)(2)");
     EXPECT_EQ(ann->SortName(), "Lee, Ann");
+    // A Sim without a sign shows no empty brackets.
+    ann->signName.clear();
+    EXPECT_EQ(ann->ListLabel(), "Ann Lee");
+    EXPECT_EQ(ann->ListLabelWithFriends(), "Ann Lee(2)");
 }
 
 TEST(SimRecord, ResolvedLastNameFollowsTheFamily) {

@@ -53,7 +53,7 @@ TEST(Vocabulary, CodesOutsideTheTablesGiveEmptyTextOrZero) {
     EXPECT_EQ(SkillText(8), "");
     EXPECT_EQ(GenderText(2), "");
     EXPECT_EQ(LegacyCareerText(12), "");
-    EXPECT_EQ(HourEntryText(18), "");
+    EXPECT_EQ(HourEntryText(24), "");
     EXPECT_EQ(HourEntryText(-1), "");
 }
 
@@ -88,12 +88,29 @@ TEST(Vocabulary, HourEntries) {
     EXPECT_EQ(HourEntryText(6), " 1  PM");
     EXPECT_EQ(HourEntryText(16), " 11  PM");
     EXPECT_EQ(HourEntryText(17), " 12 AM (Midnight)");
-    EXPECT_EQ(HourEntryTexts().size(), 18u);
+    // The night hours follow midnight, so entries 0..17 keep their hours.
+    EXPECT_EQ(HourEntryText(18), " 1  AM");
+    EXPECT_EQ(HourEntryText(23), " 6  AM");
+    EXPECT_EQ(HourEntryTexts().size(), 24u);
     EXPECT_EQ(HourValueForIndex(0), 7);
     EXPECT_EQ(HourValueForIndex(17), 24);
+    EXPECT_EQ(HourValueForIndex(18), 1);
+    EXPECT_EQ(HourValueForIndex(23), 6);
+    for (int index = 0; index < kHourEntryCount; ++index)
+        EXPECT_EQ(HourIndexForValue(HourValueForIndex(index)), index) << index;
     EXPECT_EQ(HourIndexForValue(13), 6);
+    EXPECT_EQ(HourIndexForValue(3), 20);
     EXPECT_EQ(HourIndexForValue(25), 0);
-    EXPECT_EQ(HourIndexForValue(3), 0);
+    EXPECT_EQ(HourIndexForValue(0), 0);
+}
+
+TEST(Vocabulary, TypedHours) {
+    const std::pair<const char*, int> cases[] = {
+        {"6pm", 18},  {"6 PM", 18},   {"6p.m.", 18},     {"18", 18},   {"18:00", 18}, {"7", 7},
+        {"12 am", 24}, {"12pm", 12},  {"midnight", 24},  {"Noon", 12}, {"0", 24},     {"3am", 3},
+        {"", 0},      {"pm", 0},      {"25", 0},         {"13pm", 0},  {"6 o'clock", 0}, {"6:30pm", 0},
+    };
+    for (auto [text, hour] : cases) EXPECT_EQ(ParseTypedHour(text), hour) << text;
 }
 
 TEST(Vocabulary, LegacyCareerRenumbering) {

@@ -40,10 +40,21 @@ TEST_F(MovesTest, FamilyNamesThatCannotBeStoredOrAreTakenAreRefused) {
         {"Lee", "The new name is already taken."},
         {"Lee ", "The new name is already taken."},
         {"\t Lee", "The new name is already taken."},
-        {"lee", ""},
+        {"lee", "The new name is already taken."},  // letter case alone tells no family apart
+        {"LEE", "The new name is already taken."},
+        {"Leer", ""},
         {"Park", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(FamilyNameProblem(reg, c.name), c.expected) << c.name;
+}
+
+TEST_F(MovesTest, TheSuggestedNameForAMoveOutIsFree) {
+    MakeFamily("Lee");
+    EXPECT_EQ(SuggestedFamilyName(reg, "Lee"), "Lee 2");
+    MakeFamily("lee 2");
+    MakeFamily("Lee 3");
+    EXPECT_EQ(SuggestedFamilyName(reg, "Lee"), "Lee 4");
+    EXPECT_EQ(FamilyNameProblem(reg, SuggestedFamilyName(reg, "Lee")), "");
 }
 
 TEST_F(MovesTest, MoveOutSplitsChosenMembersIntoANewHomelessFamily) {

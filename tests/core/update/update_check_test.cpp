@@ -91,22 +91,27 @@ TEST(UpdateCheck, VersionsOfTheProgramsOwnForm) {
         EXPECT_FALSE(LooksLikeVersion(bad)) << bad.substr(0, 40);
 }
 
-TEST(UpdateCheck, EveryFailureSaysWhyTheServerCouldNotBeReached) {
+TEST(UpdateCheck, EveryFailureSaysHowFarTheExchangeWentAndWhy) {
     struct Case { UpdateReply reply; std::string text; };
+    // Only a server nobody reached is "not reached"; one that answered (a 404, or too
+    // slowly) is named as having answered.
     const std::string prefix = "Could not reach the update server: ";
+    const std::string answered = "The update server did not tell the latest version: ";
+    const std::string unfinished = "The update server did not finish its reply: ";
+    const std::string other = "Could not check for updates: ";
     const Case cases[] = {
         {{UpdateTransfer::NoSuchHost, 0, {}, "Could not resolve host"},
          prefix + "the server www.example.org could not be found (is the computer connected to the network?)."},
         {{UpdateTransfer::NoConnection, 0, {}, "Connection refused"},
          prefix + "www.example.org did not accept the connection."},
-        {{UpdateTransfer::TimedOut, 0, "3.", {}}, prefix + "no complete reply within 10 seconds."},
-        {{UpdateTransfer::BrokenOff, 200, "3.", {}}, prefix + "the connection broke off before the whole reply came."},
-        {{UpdateTransfer::NotHttp, 0, {}, {}}, prefix + "the reply is not an HTTP reply."},
-        {{UpdateTransfer::OtherFailure, 0, {}, "SSL connect error"}, prefix + "SSL connect error."},
-        {{UpdateTransfer::OtherFailure, 0, {}, {}}, prefix + "the request failed."},
-        {Replied(404, "3.9"), prefix + "the server answered with HTTP status 404."},
-        {Replied(500, "3.9"), prefix + "the server answered with HTTP status 500."},
-        {Replied(302, "3.9"), prefix + "the server sent the request elsewhere (HTTP status 302), which is not followed."},
+        {{UpdateTransfer::TimedOut, 0, "3.", {}}, unfinished + "no complete reply within 10 seconds."},
+        {{UpdateTransfer::BrokenOff, 200, "3.", {}}, unfinished + "the connection broke off before the whole reply came."},
+        {{UpdateTransfer::NotHttp, 0, {}, {}}, answered + "the reply is not an HTTP reply."},
+        {{UpdateTransfer::OtherFailure, 0, {}, "SSL connect error"}, other + "SSL connect error."},
+        {{UpdateTransfer::OtherFailure, 0, {}, {}}, other + "the request failed."},
+        {Replied(404, "3.9"), answered + "the server answered with HTTP status 404."},
+        {Replied(500, "3.9"), answered + "the server answered with HTTP status 500."},
+        {Replied(302, "3.9"), answered + "the server sent the request elsewhere (HTTP status 302), which is not followed."},
     };
     for (const Case& c : cases) {
         const UpdateOutcome outcome = JudgeUpdateReply(c.reply, "3.4.1", "www.example.org", 10);
