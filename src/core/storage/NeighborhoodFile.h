@@ -82,6 +82,9 @@ public:
     /// The bytes Write would write; empty when there is no family.
     std::string WriteToText();
     const std::string& LastError() const { return lastError_; }
+    /// After a successful Write: what of the replaced file could not be kept (its
+    /// owner or group), for the user; empty when everything was.
+    const std::string& LastNotice() const { return lastNotice_; }
 
     const std::string& CurrentFileName() const { return currentFileName_; }
     void SetCurrentFileName(std::string name) { currentFileName_ = std::move(name); }
@@ -128,5 +131,6 @@ private:
     bool careerUpdate_ = false;
     bool readCancelled_ = false;
     std::string lastError_;
+    std::string lastNotice_;
     ProgressFn progress_;
 };

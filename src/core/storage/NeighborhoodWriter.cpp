@@ -331,6 +331,7 @@ bool NeighborhoodFile::Write(const std::string& name) { return WriteFile(Resolve
 
 bool NeighborhoodFile::WriteFile(const std::string& path) {
     lastError_.clear();
+    lastNotice_.clear();
     if (!registry_ || registry_->IsEmpty()) {
         lastError_ = tr("There are no families to save.");
         return false;
@@ -342,6 +343,7 @@ bool NeighborhoodFile::WriteFile(const std::string& path) {
     if (file.Open(path)) {
         writer.WriteAll(careerVersion_);
         if (writer.Flush() && file.Commit()) {
+            lastNotice_ = file.Notice();
             writer.Finished();
             return true;
         }
