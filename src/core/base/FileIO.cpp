@@ -52,17 +52,37 @@ void SetReadFaultHook(std::function<bool(ReadStep)> hook) { ReadHook() = std::mo
 
 InputFile::~InputFile() { Close(); }
 
+namespace {
+
+std::string SizeLimitText() { return std::to_string(kMaxReadFileBytes >> 30) + " GiB"; }
+
+}  // namespace
+
+bool InputFile::Refuse(std::string why) {
+    Close();
+    error_ = std::move(why);
+    return false;
+}
+
 bool InputFile::Open(const std::string& path) {
     Close();
-    if (Injected(ReadStep::Open)) return false;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
+    path_ = path;
+    error_.clear();
+    read_ = 0;
+    if (Injected(ReadStep::Open)) return Refuse("cannot read " + path + ": " + std::strerror(errno));
+    // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return Refuse("cannot read " + path + ": " + std::strerror(errno));
     fd_ = fd;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return Refuse("cannot read " + path + ": " + std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) return Refuse(path + " is a folder, not a file");
+    if (!S_ISREG(st.st_mode))
+        return Refuse(path + " is not a regular file (a pipe, a device or a socket); only files are read");
+    if (static_cast<uint64_t>(st.st_size) > kMaxReadFileBytes)
+        return Refuse(path + " is larger than " + SizeLimitText() + ", more than any neighborhood or data file; it was not read");
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     sizeHint_ = st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0;
     return true;
 }
@@ -72,11 +92,21 @@ int64_t InputFile::Read(char* into, size_t size) {
     for (;;) {
         if (Injected(ReadStep::Read)) break;
         ssize_t n = ::read(fd_, into, size);
-        if (n >= 0) return n;
+        if (n >= 0) {
+            read_ += static_cast<uint64_t>(n);
+            // A file that grows while it is read is held to the same limit.
+            if (read_ > kMaxReadFileBytes) {
+                Refuse(path_ + " is larger than " + SizeLimitText() +
+                       ", more than any neighborhood or data file; it was not read");
+                errno = EFBIG;
+                return -1;
+            }
+            return n;
+        }
         if (errno != EINTR) break;
     }
     int saved = errno;
-    Close();
+    Refuse("cannot read " + path_ + ": " + std::strerror(saved));
     errno = saved;
     return -1;
 }
@@ -86,10 +116,13 @@ void InputFile::Close() {
     fd_ = -1;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
+bool ReadWholeFile(const std::string& path, std::string& out, std::string* error) {
     out.clear();
     InputFile file;
-    if (!file.Open(path)) return false;
+    if (!file.Open(path)) {
+        if (error) *error = file.Error();
+        return false;
+    }
     // Read straight into the string: room for the size the file had when it
     // was opened, grown if it has become longer since.
     // Once the expected size is in, a small read checks for the end before
@@ -104,6 +137,7 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
         if (n < 0) {
             out.clear();
             out.shrink_to_fit();
+            if (error) *error = file.Error();
             return false;
         }
         if (full) {

@@ -8,11 +8,20 @@
 
 struct stat;
 
-/// Reads a whole file into `out`. False when it cannot be opened or read;
-/// `out` is then empty.
-bool ReadWholeFile(const std::string& path, std::string& out);
+/// The largest file read. Real neighborhoods stay far below it; a larger file is
+/// damage or not a neighborhood, and reading it would exhaust memory.
+inline constexpr uint64_t kMaxReadFileBytes = uint64_t{1} << 30;
 
-/// A file opened for reading piece by piece. Folders are refused.
+/// Reads a whole file into `out`. False when it cannot be opened or read, or is
+/// refused as InputFile refuses it; `out` is then empty and `error` (when given)
+/// says why.
+bool ReadWholeFile(const std::string& path, std::string& out, std::string* error = nullptr);
+
+/// A file opened for reading piece by piece. Only regular files are read: a
+/// folder, a pipe, a device or a socket is refused when opening, without waiting
+/// for a writer (a pipe) and without reading endless input (a device). A file
+/// larger than kMaxReadFileBytes is refused, when opening or once it has grown
+/// beyond it while being read.
 class InputFile {
 public:
     InputFile() = default;
@@ -20,7 +29,8 @@ public:
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 
-    /// False when the path cannot be opened or names a folder.
+    /// False when the path cannot be opened or is refused (see above); Error()
+    /// then says why.
     bool Open(const std::string& path);
     /// Reads up to `size` bytes into `into`: the number read, 0 at the end of
     /// the file, -1 when reading fails (the file is then closed).
@@ -29,10 +39,17 @@ public:
     uint64_t SizeHint() const { return sizeHint_; }
     bool IsOpen() const { return fd_ >= 0; }
     void Close();
+    /// Why the last Open or Read failed, naming the file.
+    const std::string& Error() const { return error_; }
 
 private:
+    bool Refuse(std::string why);
+
     int fd_ = -1;
     uint64_t sizeHint_ = 0;
+    uint64_t read_ = 0;
+    std::string path_;
+    std::string error_;
 };
 
 /// Writes a file so that the target is either the old file or the whole new one.

@@ -61,8 +61,9 @@ public:
     bool Read(const std::string& name, size_t chunkSize = kGroupChunkSize);
     /// Read for the file exactly at `path` (no folder or extension is added).
     bool ReadFile(const std::string& path, size_t chunkSize = kGroupChunkSize);
-    /// Reads file contents held in memory, as Read does (no path involved).
-    bool ReadFromText(std::string contents);
+    /// Reads file contents held in memory, as Read does (no path involved);
+    /// `origin` names the text in LastError.
+    bool ReadFromText(std::string contents, const std::string& origin = "the text");
     /// Whether the last Read or ReadFile failed because the progress receiver
     /// asked it to stop (the registry is then as it was before the read).
     bool ReadCancelled() const { return readCancelled_; }
@@ -81,6 +82,9 @@ public:
     bool WriteCopy(const std::string& path, std::string* error = nullptr) const;
     /// The bytes Write would write; empty when there is no family.
     std::string WriteToText();
+    /// Why the last Write failed, or why the last Read failed when the file could
+    /// not be opened, was refused or could not be read (empty when it was read
+    /// but holds no neighborhood).
     const std::string& LastError() const { return lastError_; }
     /// After a successful Write: what of the replaced file could not be kept (its
     /// owner or group), for the user; empty when everything was.

@@ -392,26 +392,29 @@ bool NeighborhoodFile::Read(const std::string& name, size_t chunkSize) {
 
 bool NeighborhoodFile::ReadFile(const std::string& path, size_t chunkSize) {
     readCancelled_ = false;
+    lastError_.clear();
     if (!registry_) return false;
     // At most a hundred reports, none closer than a quarter megabyte: a read of
     // a large file is not slowed by them, and a small one hardly reports.
     constexpr uint64_t kReportStep = uint64_t{1} << 18;
     ProgressReporter progress(&progress_, 0, kReportStep);
     const bool read =
-        ReadGroups([&](const GroupSink& sink) { return StreamGroupFile(path, sink, chunkSize, &progress); });
+        ReadGroups([&](const GroupSink& sink) { return StreamGroupFile(path, sink, chunkSize, &progress, &lastError_); });
     readCancelled_ = progress.Stopped();
     if (read) progress.Finish();
     return read;
 }
 
-bool NeighborhoodFile::ReadFromText(std::string contents) {
+bool NeighborhoodFile::ReadFromText(std::string contents, const std::string& origin) {
     readCancelled_ = false;
+    lastError_.clear();
     if (!registry_) return false;
     return ReadGroups([&](const GroupSink& sink) {
         GroupParser parser(sink);
         parser.Adopt(std::move(contents));
         parser.Finish();
-        return true;
+        if (parser.LineTooLong()) lastError_ = LineTooLongMessage(origin);
+        return !parser.LineTooLong();
     });
 }
 

@@ -453,14 +453,16 @@ TEST(NeighborhoodReadTest, MissingKeysTakeTheirDefaults) {
     EXPECT_EQ(bob->status, 3);
 }
 
-TEST(NeighborhoodReadTest, AHundredMegabyteLineIsReadWhole) {
+TEST(NeighborhoodReadTest, AHundredMegabyteLineIsRefusedNamingTheLimit) {
     std::string name(100u << 20, 'x');
     Hood h;
-    ASSERT_TRUE(h.file.ReadFromText("[Lee]\nNumMembers=1\nName0=" + name + "\n"));
-    ASSERT_EQ(h.registry.allSims.Count(), 1u);
-    EXPECT_EQ((*h.registry.allSims.begin())->firstName.size(), name.size());
+    h.AddSim(h.AddFamily("Goth"), "Bella");
+    EXPECT_FALSE(h.file.ReadFromText("[Lee]\nNumMembers=1\nName0=Ann\n[Kim]\nNumMembers=1\nName0=" + name + "\n", "big.NBD"));
+    EXPECT_EQ(h.file.LastError(), "big.NBD holds a line longer than 64 KiB, more than any line of a neighborhood or "
+                                  "data file; it was not read");
+    EXPECT_EQ(h.registry.allSims.Count(), 1u) << "nothing of the file is kept";
     Hood junk;
-    EXPECT_TRUE(junk.file.ReadFromText(std::string(100u << 20, '[')));
+    EXPECT_FALSE(junk.file.ReadFromText(std::string(100u << 20, '[')));
     EXPECT_EQ(junk.registry.families.Count(), 0u);
 }
 
