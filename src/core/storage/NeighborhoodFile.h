@@ -67,6 +67,13 @@ public:
     /// Whether the last Read or ReadFile failed because the progress receiver
     /// asked it to stop (the registry is then as it was before the read).
     bool ReadCancelled() const { return readCancelled_; }
+    /// What the last successful read could not take from the file, one line each
+    /// (a group or member that was not read, a name that names nobody); saving over
+    /// the file would drop it. Empty when the file was read whole.
+    const std::vector<std::string>& ReadLosses() const { return readLosses_; }
+    /// How many losses there were; ReadLosses holds the first kMaxLossLines.
+    size_t ReadLossCount() const { return readLossCount_; }
+    static constexpr size_t kMaxLossLines = 200;
 
     /// Writes the whole neighborhood through a temporary file, so a failed
     /// write leaves the old file whole. False when there is no family (nothing
@@ -136,5 +143,7 @@ private:
     bool readCancelled_ = false;
     std::string lastError_;
     std::string lastNotice_;
+    std::vector<std::string> readLosses_;
+    size_t readLossCount_ = 0;
     ProgressFn progress_;
 };
