@@ -2,7 +2,8 @@
 
 namespace {
 
-bool IsC0OrDel(unsigned char c) { return c < 0x20 || c == 0x7f; }
+// A tab only moves the cursor on, as blanks would; lines of the tool's text use it.
+bool IsC0OrDel(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7f; }
 
 // A C1 control encoded in UTF-8: C2 80 to C2 9F.
 bool IsC1At(std::string_view text, size_t i) {

@@ -113,6 +113,7 @@ TEST(ControlCharactersTest, ControlsAreShownAndTextIsKept) {
         {"Zo\xc3\xab", "Zo\xc3\xab"},  // UTF-8 stays
         {"Eve\x1b]0;owned\x07", "Eve\\x1b]0;owned\\x07"},
         {"a\rb\x7f", "a\\x0db\\x7f"},
+        {"tab\tstays", "tab\tstays"},
         {"c\xc2\x9b" "2J", "c\\u009b2J"},  // a C1 control
         {"back\\slash", "back\\\\slash"},
     };
