@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "base/ControlCharacters.h"
 #include "base/Text.h"
 #include "base/Utf8Text.h"
 #include "model/Vocabulary.h"
@@ -19,9 +20,9 @@
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + TextAsUtf8(text) + "\""; }
+std::string Quoted(std::string_view text) { return "\"" + EscapeControlCharacters(TextAsUtf8(text)) + "\""; }
 // A Sim's full name, its two names decoded one by one.
-std::string Quoted(const Sim& sim) { return "\"" + sim.ShownFullName() + "\""; }
+std::string Quoted(const Sim& sim) { return "\"" + EscapeControlCharacters(sim.ShownFullName()) + "\""; }
 
 class Checker {
 public:
@@ -30,6 +31,7 @@ public:
     void CheckText(const GroupFile& groups);
     void CheckLinks();
     const std::vector<std::string>& Problems() const { return problems_; }
+    void CheckParentCycles();
 
 private:
     void Report(std::string line) { problems_.push_back(std::move(line)); }
@@ -96,6 +98,7 @@ void Checker::CheckFamilyGroup(const Group& group, size_t index) {
             Report(family + ": a group without a name is not read");
         return;
     }
+    if (HasControlCharacters(group.Name())) Report(family + ": the name holds control characters (shown as \\x.. escapes)");
     if (++familyNames_[group.Name()] == 2)
         Report(family + ": two families have this name; their members' names lead to the first family's Sims");
     CheckDuplicateKeys(group, family);
@@ -114,7 +117,9 @@ void Checker::CheckFamilyGroup(const Group& group, size_t index) {
     if (count > lines)
         Report(family + ": NumMembers=" + std::to_string(count) + " is more than the group's " +
                std::to_string(lines) + " lines");
-    const int32_t members = static_cast<int32_t>(std::min<int64_t>(count, lines));
+    // Members numbered at or above the count are read too; a member needs a line of
+    // its own, so the numbers to look at are bounded by the group's lines.
+    const int32_t members = static_cast<int32_t>(lines);
     int32_t named = 0;
     std::unordered_set<std::string_view> firstNames;
     int64_t budget = 4 * lines + 64;  // as the reader: entry lookups stay proportional to the group
@@ -126,6 +131,9 @@ void Checker::CheckFamilyGroup(const Group& group, size_t index) {
     if (named < count)
         Report(family + ": NumMembers=" + std::to_string(count) + " but only " + std::to_string(named) +
                " members have a name");
+    else if (named > count)
+        Report(family + ": NumMembers=" + std::to_string(count) + " but " + std::to_string(named) +
+               " members have a name; all of them are read");
 }
 
 void Checker::CheckMember(const Group& group, const std::string& family, int32_t m,
@@ -133,6 +141,8 @@ void Checker::CheckMember(const Group& group, const std::string& family, int32_t
     std::string_view firstName;
     if (!Find(group, keys_.Member("Name", m), firstName) || firstName.empty()) return;
     const std::string who = family + ", member " + std::to_string(m) + " " + Quoted(firstName);
+    if (HasControlCharacters(firstName))
+        Report(who + ": the name holds control characters (shown as \\x.. escapes)");
     if (!firstNames.insert(firstName).second) {
         Report(who + ": a second member with this first name is not read");
         return;
@@ -194,12 +204,15 @@ void Checker::CheckEntries(const Group& group, const std::string& who, char pref
     const char* what = prefix == 'F' ? "friend" : "chemistry";
     int32_t count = group.FindNumber(keys_.Member(countKey, m), 0);
     if (count <= 0) return;
-    if (count > static_cast<int64_t>(group.LineCount()) || count > budget) {
+    if (count > static_cast<int64_t>(group.LineCount())) {
+        // Only this count is wrong: the members after it are checked as usual.
         Report(who + ": " + countKey + std::to_string(m) + "=" + std::to_string(count) +
                " is more than the lines of the family");
-        budget = 0;
         return;
     }
+    // Lookups for counts that are each plausible but together huge stop quietly:
+    // the reader looks up only the positions the group names, so they lose nothing.
+    if (count > budget) return;
     int32_t present = 0;
     for (int32_t j = 0; j < count; ++j) {
         --budget;
@@ -228,7 +241,60 @@ void Checker::CheckEntries(const Group& group, const std::string& who, char pref
                std::to_string(present) + " " + what + " lines");
 }
 
+// A Sim's parents that are Sims of the neighborhood.
+std::vector<const Sim*> ParentSims(const SimRegistry& reg, const Sim& sim) {
+    std::vector<const Sim*> parents;
+    for (const ParentRef* parent : {&sim.mom, &sim.dad})
+        if (parent->isSim && parent->simId != -1)
+            if (const Sim* found = reg.FindSim(parent->simId)) parents.push_back(found);
+    return parents;
+}
+
+void Checker::CheckParentCycles() {
+    // A walk up the parent links from every Sim not yet visited, without recursion
+    // (chains can be many thousands of generations long). A link back into the walk
+    // in progress closes a cycle, which is reported once, from where it closes.
+    enum class Mark : uint8_t { New, OnPath, Done };
+    std::unordered_map<const Sim*, Mark> marks;
+    struct Step {
+        const Sim* sim;
+        std::vector<const Sim*> parents;
+        size_t next;
+    };
+    for (const Sim* start : reg_.allSims) {
+        if (marks[start] != Mark::New) continue;
+        std::vector<Step> path;
+        path.push_back({start, ParentSims(reg_, *start), 0});
+        marks[start] = Mark::OnPath;
+        while (!path.empty()) {
+            Step& top = path.back();
+            if (top.next == top.parents.size()) {
+                marks[top.sim] = Mark::Done;
+                path.pop_back();
+                continue;
+            }
+            const Sim* parent = top.parents[top.next++];
+            if (parent == top.sim) {
+                Report(Quoted(*parent) + " is their own parent");
+                continue;
+            }
+            Mark& mark = marks[parent];
+            if (mark == Mark::OnPath) {
+                std::string cycle;
+                size_t from = path.size();
+                while (from > 0 && path[from - 1].sim != parent) --from;
+                for (size_t i = from - 1; i < path.size(); ++i) cycle += Quoted(*path[i].sim) + " -> ";
+                Report("parent cycle: " + cycle + Quoted(*parent) + " (each is a parent of the one before)");
+            } else if (mark == Mark::New) {
+                mark = Mark::OnPath;
+                path.push_back({parent, ParentSims(reg_, *parent), 0});
+            }
+        }
+    }
+}
+
 void Checker::CheckLinks() {
+    CheckParentCycles();
     std::unordered_map<std::string, int> fullNames;
     for (const Sim* sim : reg_.allSims) {
         const std::string name = sim->FullName();

@@ -15,7 +15,7 @@ int RunGedcom(const CliOptions& options, const std::string& path, const std::str
     if (!out.empty()) {
         std::string error;
         if (!ExportGedcomFile(hood.registry, NESTREL_VERSION, out, error, &exporting)) {
-            std::cerr << CliText("nestrel-cli: cannot write ") << out << ": " << error << '\n';
+            std::cerr << "nestrel-cli: " << error << '\n';  // it names the file
             return kExitError;
         }
         return kExitOk;

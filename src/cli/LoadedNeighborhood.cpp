@@ -54,7 +54,7 @@ bool LoadedNeighborhood::LoadFile(const std::string& path, bool keepText, Progre
         // Read in pieces: the file's text is never held whole.
         InputFile probe;
         if (!probe.Open(path)) {
-            std::cerr << CliText("nestrel-cli: cannot read ") << path << '\n';
+            std::cerr << "nestrel-cli: " << probe.Error() << '\n';
             return false;
         }
         std::error_code ec;
@@ -68,14 +68,18 @@ bool LoadedNeighborhood::LoadFile(const std::string& path, bool keepText, Progre
         const bool read = file.ReadFile(path);
         file.SetProgress({});
         if (!read) {
-            std::cerr << CliText("nestrel-cli: ") << path << CliText(" holds no neighborhood\n");
+            if (!file.LastError().empty())
+                std::cerr << "nestrel-cli: " << file.LastError() << '\n';
+            else
+                std::cerr << "nestrel-cli: " << path << " holds no neighborhood\n";
             return false;
         }
         return true;
     }
     std::string contents;
-    if (!ReadWholeFile(path, contents)) {
-        std::cerr << CliText("nestrel-cli: cannot read ") << path << '\n';
+    std::string error;
+    if (!ReadWholeFile(path, contents, &error)) {
+        std::cerr << "nestrel-cli: " << error << '\n';
         return false;
     }
     if (contents.empty()) {
@@ -84,8 +88,11 @@ bool LoadedNeighborhood::LoadFile(const std::string& path, bool keepText, Progre
     }
     if (keepText) text = contents;
     registry.name = path;
-    if (!file.ReadFromText(std::move(contents))) {
-        std::cerr << CliText("nestrel-cli: ") << path << CliText(" holds no neighborhood\n");
+    if (!file.ReadFromText(std::move(contents), path)) {
+        if (file.LastError().empty())
+            std::cerr << "nestrel-cli: " << path << " holds no neighborhood\n";
+        else
+            std::cerr << "nestrel-cli: " << file.LastError() << '\n';
         return false;
     }
     return true;

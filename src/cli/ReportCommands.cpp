@@ -5,6 +5,7 @@
 
 #include "CliText.h"
 #include "Commands.h"
+#include "base/ControlCharacters.h"
 #include "model/NameLookup.h"
 #include "reports/SimFinder.h"
 #include "model/Sim.h"
@@ -12,6 +13,22 @@
 #include "reports/SimCard.h"
 #include "reports/SimGroups.h"
 #include "reports/SimSearch.h"
+
+namespace {
+
+// A text of several lines: each line's control characters escaped, the line ends kept.
+std::string EscapeExceptLineEnds(std::string_view text) {
+    std::string out;
+    for (size_t start = 0;;) {
+        const size_t end = text.find('\n', start);
+        out += EscapeControlCharacters(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) return out;
+        out += '\n';
+        start = end + 1;
+    }
+}
+
+}  // namespace
 
 int RunSim(const CliOptions& options, const std::string& path, const std::string& fullName) {
     LoadedNeighborhood hood(options);
@@ -22,10 +39,12 @@ int RunSim(const CliOptions& options, const std::string& path, const std::string
         return kExitError;
     }
     const SimCard card = BuildSimCard(hood.registry, *sim);
-    for (const auto& [label, value] : card.rows) std::cout << label << '\t' << value << '\n';
-    std::cout << card.careerText << '\n' << card.friendsText << '\n';
+    // Names may hold control characters: they are shown, not sent to the terminal.
+    for (const auto& [label, value] : card.rows)
+        std::cout << label << '\t' << EscapeControlCharacters(value) << '\n';
+    std::cout << EscapeExceptLineEnds(card.careerText) << '\n' << EscapeExceptLineEnds(card.friendsText) << '\n';
     const std::vector<std::string> friends = SimFriendNames(hood.registry, *sim);
-    for (const std::string& name : friends) std::cout << name << '\n';
+    for (const std::string& name : friends) std::cout << EscapeControlCharacters(name) << '\n';
     std::cout << ListTotalText(friends.size()) << '\n';
     return kExitOk;
 }

@@ -18,7 +18,7 @@ int RunResave(const CliOptions& options, const std::string& in, const std::strin
     // "Saved" folder, the default extension) are for names typed in its window.
     hood.file.SetProgress(bar.For("writing"));
     if (!hood.file.WriteFile(out)) {
-        std::cerr << CliText("nestrel-cli: cannot write ") << out << ": " << hood.file.LastError() << '\n';
+        std::cerr << "nestrel-cli: " << hood.file.LastError() << '\n';  // it names the file
         return kExitError;
     }
     return kExitOk;

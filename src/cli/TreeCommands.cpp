@@ -1,10 +1,15 @@
 // "tree", "family-data" and "homeless": the ancestor or descendant chart, the family tree set-up's
 // report and the homeless families' list, from the same core code as the windows.
+#include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "CliText.h"
 #include "Commands.h"
+#include "base/ControlCharacters.h"
 #include "base/FileIO.h"
 #include "PngTreePainter.h"
 #include "familytree/ChartLayout.h"
@@ -21,9 +26,30 @@ namespace {
 bool WritePicture(const std::string& path, const std::string& bytes) {
     std::string error;
     if (WriteFileAtomically(path, bytes, &error)) return true;
-    std::cerr << CliText("Cannot write ") << path << ": " << error << "\n";
+    std::cerr << "nestrel-cli: " << error << "\n";  // the error names the file
     return false;
 }
+
+// The largest side of a picture the PNG writer can make.
+constexpr int64_t kMaxPngSide = 32767;
+// The least room a name takes in an upright chart: a line of text and the gap to the
+// next generation, and across, a short name and the gap beside it.
+constexpr int64_t kMinLevelHeight = 16 + 30;
+constexpr int64_t kMinNameWidth = 3 * 8 + 16;
+
+// The generations of a chart and the most names on one of them, from its text lines
+// (two blanks of indentation per generation).
+struct ChartExtent {
+    std::vector<int64_t> namesPerLevel;
+    int64_t widest = 0;
+    void Add(std::string_view line) {
+        const size_t level = line.find_first_not_of(' ') / 2;
+        if (namesPerLevel.size() <= level) namesPerLevel.resize(level + 1, 0);
+        widest = std::max(widest, ++namesPerLevel[level]);
+    }
+    int64_t MinHeight() const { return static_cast<int64_t>(namesPerLevel.size()) * kMinLevelHeight + 40; }
+    int64_t MinWidth() const { return widest * kMinNameWidth + 40; }
+};
 
 }  // namespace
 
@@ -53,9 +79,17 @@ int RunTree(const CliOptions& options, const std::string& path, const std::strin
     }
     tree.SetRoot(rootId);
     const ChartKind kind = request.descendants ? ChartKind::Descendants : ChartKind::Ancestors;
-    const std::vector<std::string> lines = request.descendants ? DescendantChartLines(tree, hood.registry)
-                                                               : AncestorChartLines(tree, hood.registry);
-    for (const std::string& line : lines) std::cout << line << '\n';
+    // Printed as the lines come: a chart tens of thousands of generations deep is
+    // never held whole. Control characters in names are shown, not sent to the terminal.
+    ChartExtent extent;
+    const ChartLineSink print = [&](std::string_view line) {
+        std::cout << EscapeControlCharacters(line) << '\n';
+        if (!request.pngOut.empty()) extent.Add(line);
+    };
+    if (request.descendants)
+        EmitDescendantChart(tree, hood.registry, print);
+    else
+        EmitAncestorChart(tree, hood.registry, print);
     if (!request.svgOut.empty()) {
         SvgTreePainter measure(0, 0);
         const ChartLayout layout = LayOutChart(tree, hood.registry, measure, kind, ChartOrientation::Upright);
@@ -64,6 +98,15 @@ int RunTree(const CliOptions& options, const std::string& path, const std::strin
         if (!WritePicture(request.svgOut, svg.Document())) return kExitError;
     }
     if (!request.pngOut.empty()) {
+        // Refused before laying out: the layout of such a chart alone would take
+        // gigabytes, for a picture that cannot be made.
+        if (extent.MinWidth() > kMaxPngSide || extent.MinHeight() > kMaxPngSide) {
+            std::cerr << "Cannot draw the chart as PNG: its " << extent.namesPerLevel.size()
+                      << " generations, with up to " << extent.widest << " names on one, need at least "
+                      << extent.MinWidth() << " x " << extent.MinHeight() << " pixels; a PNG picture can be at most "
+                      << kMaxPngSide << " pixels on each side.\n";
+            return kExitError;
+        }
         PngTreePainter measure(0, 0);
         const ChartLayout layout = LayOutChart(tree, hood.registry, measure, kind, ChartOrientation::Upright);
         PngTreePainter png(layout.width, layout.height);
@@ -82,7 +125,7 @@ int RunTree(const CliOptions& options, const std::string& path, const std::strin
 int RunFamilyData(const CliOptions& options, const std::string& path) {
     LoadedNeighborhood hood(options);
     if (!hood.LoadCareers() || !hood.LoadFile(path)) return kExitError;
-    for (const std::string& line : FamilyDataLines(hood.registry)) std::cout << line << '\n';
+    for (const std::string& line : FamilyDataLines(hood.registry)) std::cout << EscapeControlCharacters(line) << '\n';
     return kExitOk;
 }
 
@@ -90,6 +133,7 @@ int RunHomeless(const CliOptions& options, const std::string& path) {
     LoadedNeighborhood hood(options);
     if (!hood.LoadCareers() || !hood.LoadFile(path)) return kExitError;
     for (const HomelessRow& row : HomelessRows(hood.registry.families))
-        std::cout << row.name << '\t' << row.memberCount << '\t' << row.members << '\n';
+        std::cout << EscapeControlCharacters(row.name) << '\t' << row.memberCount << '\t'
+                  << EscapeControlCharacters(row.members) << '\n';
     return kExitOk;
 }

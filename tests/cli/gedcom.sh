@@ -33,6 +33,8 @@ grep -q '^persons: [1-9]' "$work/reader" || fail "reader: $(cat "$work/reader")"
 expect_rc 2 "$cli" gedcom "$work/missing.NBD"
 [[ -s $work/err ]] || fail "no message for a missing file"
 expect_rc 2 "$cli" gedcom "$work/hood.NBD" -o "$work/nowhere/x.ged"
-grep -q 'cannot write' "$work/err" || fail "unwritable target: $(cat "$work/err")"
+# Named once, with the reason.
+[[ $(grep -o "$work/nowhere/x.ged" "$work/err" | wc -l) == 1 ]] && grep -q 'No such file or directory' "$work/err" ||
+  fail "unwritable target: $(cat "$work/err")"
 [[ ! -e $work/nowhere ]] || fail "a folder was made"
 exit 0

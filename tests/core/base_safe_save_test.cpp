@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -126,31 +127,134 @@ TEST_F(SafeSaveTest, AFileTheUserMayNotWriteIsRefusedAndKept) {
     SetWriteFaultHook([](WriteStep s) { return s == WriteStep::Access; });
     std::string error;
     EXPECT_FALSE(WriteFileAtomically(file.string(), "new", &error));
-    EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+    EXPECT_NE(error.find("permission denied"), std::string::npos) << error;
     EXPECT_EQ(Read(file), "old");
     EXPECT_EQ(Entries(dir), std::set<std::string>{"a.NBD"});
 }
 
-TEST_F(SafeSaveTest, AFolderWithoutRoomForATemporaryIsWrittenInPlace) {
+TEST_F(SafeSaveTest, AFolderThatAllowsNoNewFileIsRefusedAndTheFileKept) {
     const fs::path file = dir / "a.NBD";
-    ASSERT_TRUE(WriteFileAtomically(file.string(), "old contents, longer than the new"));
-    ::chmod(file.c_str(), 0604);
+    ASSERT_TRUE(WriteFileAtomically(file.string(), "old contents"));
     struct stat before {};
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
     SetWriteFaultHook([](WriteStep s) { return s == WriteStep::FolderTemp; });
     AtomicFileWriter writer;
-    ASSERT_TRUE(writer.Open(file.string()));
-    EXPECT_EQ(writer.WriteKind(), AtomicFileWriter::Kind::InPlace);
-    ASSERT_TRUE(writer.Write("new"));
-    ASSERT_TRUE(writer.Commit());
-    EXPECT_EQ(Read(file), "new") << "the rest of the old file must be cut off";
+    EXPECT_FALSE(writer.Open(file.string()));
+    EXPECT_FALSE(writer.Write("new"));
+    EXPECT_FALSE(writer.Commit());
+    // The message names the file, its folder and why.
+    for (const std::string& part : {file.string(), "folder " + dir.string(), std::string("allows no new file"), std::string("permission denied")})
+        EXPECT_NE(writer.Error().find(part), std::string::npos) << writer.Error();
+    EXPECT_EQ(Read(file), "old contents");
     struct stat after {};
     ASSERT_EQ(::stat(file.c_str(), &after), 0);
-    EXPECT_EQ(after.st_ino, before.st_ino);
-    EXPECT_EQ(after.st_mode & 07777, 0604u);
-    // A new file cannot be written into such a folder at all.
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
     EXPECT_FALSE(WriteFileAtomically((dir / "b.NBD").string(), "x"));
     EXPECT_EQ(Entries(dir), std::set<std::string>{"a.NBD"});
+}
+
+// Every step of a save failing, with either kind of temporary file and part way
+// through a large file: the old file stays whole and nothing is left beside it.
+TEST_F(SafeSaveTest, AFailureAtAnyStepLeavesTheOldFileWhole) {
+    const fs::path file = dir / "big.NBD";
+    const std::string oldContents(1 << 20, 'o');
+    const std::string piece(64 << 10, 'n');
+    struct Case {
+        WriteStep step;
+        int failAtCall;  // the how-manieth time the step is reached
+    };
+    const Case cases[] = {{WriteStep::Open, 1},  {WriteStep::FolderTemp, 1}, {WriteStep::Write, 1},
+                          {WriteStep::Write, 7}, {WriteStep::Write, 16},     {WriteStep::Sync, 1},
+                          {WriteStep::Link, 1},  {WriteStep::Rename, 1}};
+    for (bool unnamed : {true, false}) {
+        for (const Case& c : cases) {
+            if (c.step == WriteStep::Link && !unnamed) continue;
+            SCOPED_TRACE(std::string(unnamed ? "unnamed" : "hidden") + " temporary, step " +
+                         std::to_string(static_cast<int>(c.step)) + " failing at call " + std::to_string(c.failAtCall));
+            ASSERT_TRUE(WriteFileAtomically(file.string(), oldContents));
+            int calls = 0;
+            SetWriteFaultHook([&](WriteStep s) {
+                if (s == WriteStep::Unnamed) return !unnamed;
+                return s == c.step && ++calls == c.failAtCall;
+            });
+            AtomicFileWriter writer;
+            bool ok = writer.Open(file.string());
+            for (int i = 0; ok && i < 20; ++i) ok = writer.Write(piece);
+            ok = ok && writer.Commit();
+            SetWriteFaultHook(nullptr);
+            EXPECT_FALSE(ok);
+            EXPECT_NE(writer.Error().find(file.string()), std::string::npos) << writer.Error();
+            EXPECT_EQ(Read(file), oldContents);
+            EXPECT_EQ(Entries(dir), std::set<std::string>{"big.NBD"});
+        }
+    }
+}
+
+// A real disk that fills up: a tmpfs of a fixed size, when the tests may mount one.
+TEST_F(SafeSaveTest, AFullDiskLeavesTheOldFileWhole) {
+    const fs::path mount = dir / "small";
+    fs::create_directories(mount);
+    if (::geteuid() != 0 || std::system(("mount -t tmpfs -o size=1m tmpfs " + mount.string() + " 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "cannot mount a small file system here";
+    const fs::path file = mount / "town.NBD";
+    const std::string oldContents(600 << 10, 'o');
+    ASSERT_TRUE(WriteFileAtomically(file.string(), oldContents));
+    std::string error;
+    const bool saved = WriteFileAtomically(file.string(), std::string(700 << 10, 'n'), &error);
+    const std::string after = Read(file);
+    const std::set<std::string> left = Entries(mount);
+    // A smaller file still fits beside the old one.
+    const bool smallSaved = WriteFileAtomically(file.string(), std::string(100 << 10, 's'));
+    const std::string afterSmall = Read(file);
+    std::system(("umount " + mount.string()).c_str());
+    EXPECT_FALSE(saved);
+    EXPECT_NE(error.find("the disk is full"), std::string::npos) << error;
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    EXPECT_TRUE(after == oldContents) << "a file of " << after.size() << " bytes";
+    EXPECT_EQ(left, std::set<std::string>{"town.NBD"});
+    EXPECT_TRUE(smallSaved);
+    EXPECT_EQ(afterSmall, std::string(100 << 10, 's'));
+}
+
+TEST_F(SafeSaveTest, OwnerGroupAndModeOfTheReplacedFileAreKept) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a file to another user";
+    const fs::path file = dir / "a.NBD";
+    for (bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed temporary" : "hidden temporary");
+        ASSERT_TRUE(WriteFileAtomically(file.string(), "old"));
+        ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chmod(file.c_str(), 02664), 0);
+        SetWriteFaultHook([unnamed](WriteStep s) { return !unnamed && s == WriteStep::Unnamed; });
+        AtomicFileWriter writer;
+        ASSERT_TRUE(writer.Open(file.string()) && writer.Write("new") && writer.Commit()) << writer.Error();
+        SetWriteFaultHook(nullptr);
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+        EXPECT_EQ(st.st_mode & 07777, 02664u);
+        EXPECT_EQ(writer.Notice(), "");
+        fs::remove(file);
+    }
+}
+
+TEST_F(SafeSaveTest, AnOwnerThatCannotBeKeptIsSaid) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a file to another user";
+    const fs::path file = dir / "a.NBD";
+    ASSERT_TRUE(WriteFileAtomically(file.string(), "old"));
+    ASSERT_EQ(::chown(file.c_str(), 65534, 0), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0660), 0);
+    SetWriteFaultHook([](WriteStep s) { return s == WriteStep::Owner; });
+    AtomicFileWriter writer;
+    ASSERT_TRUE(writer.Open(file.string()) && writer.Write("new") && writer.Commit()) << writer.Error();
+    EXPECT_EQ(Read(file), "new");
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(st.st_gid, 0u) << "the group is kept where the owner cannot be";
+    EXPECT_EQ(st.st_mode & 07777, 0660u);
+    EXPECT_NE(writer.Notice().find(file.string()), std::string::npos) << writer.Notice();
+    EXPECT_NE(writer.Notice().find("instead of user"), std::string::npos) << writer.Notice();
 }
 
 // The same rules for a real user without privileges, when the tests run as root
@@ -170,7 +274,7 @@ TEST_F(SafeSaveTest, RealPermissionsOfAnUnprivilegedUser) {
         if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(10);
         if (::access(dir.c_str(), X_OK) != 0) ::_exit(14);  // the temporary folder is closed to others
         if (WriteFileAtomically(readOnly.string(), "new")) ::_exit(11);
-        if (!WriteFileAtomically(writable.string(), "new")) ::_exit(12);
+        if (WriteFileAtomically(writable.string(), "new")) ::_exit(12);
         if (WriteFileAtomically((dir / "other.NBD").string(), "new")) ::_exit(13);
         ::_exit(0);
     }
@@ -179,18 +283,20 @@ TEST_F(SafeSaveTest, RealPermissionsOfAnUnprivilegedUser) {
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == 14) GTEST_SKIP() << "the test folder cannot be reached by another user";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "10: could not drop privileges, 11: read-only file replaced, "
-                                         "12: writable file not written in place, 13: file made in a closed folder";
+                                         "12: file written over in a closed folder, 13: file made in a closed folder";
     EXPECT_EQ(Read(readOnly), "old");
-    EXPECT_EQ(Read(writable), "new");
+    EXPECT_EQ(Read(writable), "old");
     EXPECT_EQ(Entries(dir), (std::set<std::string>{"readonly.NBD", "writable.NBD"}));
 }
 
 TEST_F(SafeSaveTest, ASuccessfulSaveRemovesTemporariesThatEarlierSavesLeft) {
     const fs::path file = dir / "a.NBD";
     ASSERT_TRUE(WriteFileAtomically(file.string(), "old"));
-    const std::set<std::string> stale = {".a.NBD.Xy12Ab.nestrel-tmp", "a.NBD.tmpFrt5SZ"};
-    const std::set<std::string> others = {".b.NBD.Xy12Ab.nestrel-tmp", "a.NBD.tmp", ".a.NBD.toolong1.nestrel-tmp",
-                                          "a.NBD.tmpFrt5SZ.bak", "notes.txt"};
+    const std::set<std::string> stale = {".a.NBD.Xy12Ab.nestrel-tmp", ".a.NBD.000000.nestrel-tmp"};
+    // Files that merely look temporary are the user's.
+    const std::set<std::string> others = {".b.NBD.Xy12Ab.nestrel-tmp", "a.NBD.tmp",      ".a.NBD.toolong1.nestrel-tmp",
+                                          "a.NBD.tmpFrt5SZ",           "a.NBD.tmp202401", "a.NBD.tmpFrt5SZ.bak",
+                                          ".a.NBD.ab-12_.nestrel-tmp", "notes.txt"};
     for (const auto& name : stale) ASSERT_TRUE(WriteFileAtomically((dir / name).string(), "left"));
     for (const auto& name : others) ASSERT_TRUE(WriteFileAtomically((dir / name).string(), "mine"));
     // A failed save removes nothing.

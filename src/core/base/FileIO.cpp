@@ -6,6 +6,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,17 +52,37 @@ void SetReadFaultHook(std::function<bool(ReadStep)> hook) { ReadHook() = std::mo
 
 InputFile::~InputFile() { Close(); }
 
+namespace {
+
+std::string SizeLimitText() { return std::to_string(kMaxReadFileBytes >> 30) + " GiB"; }
+
+}  // namespace
+
+bool InputFile::Refuse(std::string why) {
+    Close();
+    error_ = std::move(why);
+    return false;
+}
+
 bool InputFile::Open(const std::string& path) {
     Close();
-    if (Injected(ReadStep::Open)) return false;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
+    path_ = path;
+    error_.clear();
+    read_ = 0;
+    if (Injected(ReadStep::Open)) return Refuse("cannot read " + path + ": " + std::strerror(errno));
+    // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return Refuse("cannot read " + path + ": " + std::strerror(errno));
     fd_ = fd;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return Refuse("cannot read " + path + ": " + std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) return Refuse(path + " is a folder, not a file");
+    if (!S_ISREG(st.st_mode))
+        return Refuse(path + " is not a regular file (a pipe, a device or a socket); only files are read");
+    if (static_cast<uint64_t>(st.st_size) > kMaxReadFileBytes)
+        return Refuse(path + " is larger than " + SizeLimitText() + ", more than any neighborhood or data file; it was not read");
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     sizeHint_ = st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0;
     return true;
 }
@@ -70,11 +92,21 @@ int64_t InputFile::Read(char* into, size_t size) {
     for (;;) {
         if (Injected(ReadStep::Read)) break;
         ssize_t n = ::read(fd_, into, size);
-        if (n >= 0) return n;
+        if (n >= 0) {
+            read_ += static_cast<uint64_t>(n);
+            // A file that grows while it is read is held to the same limit.
+            if (read_ > kMaxReadFileBytes) {
+                Refuse(path_ + " is larger than " + SizeLimitText() +
+                       ", more than any neighborhood or data file; it was not read");
+                errno = EFBIG;
+                return -1;
+            }
+            return n;
+        }
         if (errno != EINTR) break;
     }
     int saved = errno;
-    Close();
+    Refuse("cannot read " + path_ + ": " + std::strerror(saved));
     errno = saved;
     return -1;
 }
@@ -84,10 +116,13 @@ void InputFile::Close() {
     fd_ = -1;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
+bool ReadWholeFile(const std::string& path, std::string& out, std::string* error) {
     out.clear();
     InputFile file;
-    if (!file.Open(path)) return false;
+    if (!file.Open(path)) {
+        if (error) *error = file.Error();
+        return false;
+    }
     // Read straight into the string: room for the size the file had when it
     // was opened, grown if it has become longer since.
     // Once the expected size is in, a small read checks for the end before
@@ -102,6 +137,7 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
         if (n < 0) {
             out.clear();
             out.shrink_to_fit();
+            if (error) *error = file.Error();
             return false;
         }
         if (full) {
@@ -166,15 +202,44 @@ bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-// Whether `entry` is a temporary file that a save of `name` made: the hidden form,
-// or "<name>.tmpXXXXXX", which earlier versions of the program left beside the file.
+// Whether `entry` is a temporary file that a save of `name` made: exactly
+// ".<name>.XXXXXX.nestrel-tmp" with six letters or digits. Anything else, however
+// temporary it looks, belongs to the user.
 bool IsTemporaryOf(std::string_view entry, const std::string& name) {
     const std::string hidden = "." + name + ".";
-    if (entry.size() == hidden.size() + kRandomChars + std::strlen(kTempSuffix) &&
-        entry.substr(0, hidden.size()) == hidden && EndsWith(entry, kTempSuffix))
-        return true;
-    const std::string older = name + ".tmp";
-    return entry.size() == older.size() + kRandomChars && entry.substr(0, older.size()) == older;
+    if (entry.size() != hidden.size() + kRandomChars + std::strlen(kTempSuffix)) return false;
+    if (entry.substr(0, hidden.size()) != hidden || !EndsWith(entry, kTempSuffix)) return false;
+    const std::string_view random = entry.substr(hidden.size(), kRandomChars);
+    return std::all_of(random.begin(), random.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+std::string UserName(uid_t uid) {
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found) return found->pw_name;
+    return std::to_string(uid);
+}
+
+std::string GroupName(gid_t gid) {
+    struct group entry {};
+    struct group* found = nullptr;
+    char buffer[4096];
+    if (::getgrgid_r(gid, &entry, buffer, sizeof buffer, &found) == 0 && found) return found->gr_name;
+    return std::to_string(gid);
+}
+
+std::string Reason(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return "the disk is full";
+        case EROFS: return "the disk is read-only";
+        case EACCES:
+        case EPERM: return "permission denied";
+        default: return std::strerror(error);
+    }
 }
 
 }  // namespace
@@ -185,16 +250,14 @@ AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
 
 bool AtomicFileWriter::Fail(const std::string& what) {
     int saved = errno;
-    error_ = what + ": " + std::strerror(saved);
+    error_ = what + ": " + Reason(saved);
     Abandon();
     errno = saved;
     return false;
 }
 
 void AtomicFileWriter::Abandon() {
-    // An unnamed file vanishes with its descriptor; a named one is removed. A file
-    // written in place cannot be taken back: that is the price of a folder that
-    // allows no new file, and the same as a plain write.
+    // An unnamed file vanishes with its descriptor; a named one is removed.
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (!temp_.empty()) ::unlink(temp_.c_str());
@@ -205,7 +268,7 @@ bool AtomicFileWriter::Open(const std::string& path) {
     Abandon();
     error_.clear();
     path_ = path;
-    written_ = 0;
+    notice_.clear();
     if (Injected(WriteStep::Open)) return Fail("cannot create " + path);
     target_ = FollowLinks(path);
     if (target_.empty()) return Fail("cannot follow the links of " + path);
@@ -255,18 +318,47 @@ bool AtomicFileWriter::Open(const std::string& path) {
             kind_ = Kind::Named;
             temp_ = std::move(temp);
         } else {
-            folderRefuses = errno == EACCES || errno == EPERM;
+            folderRefuses = errno == EACCES || errno == EPERM || errno == EROFS;
         }
     }
-    if (fd < 0 && folderRefuses && exists) {
-        fd = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
-        if (fd >= 0) kind_ = Kind::InPlace;
+    if (fd < 0 && folderRefuses) {
+        // Writing the file in place would put the only good copy at the mercy of a
+        // full disk or a killed program: the user saves it elsewhere instead.
+        const int saved = errno;
+        Abandon();
+        error_ = "cannot save " + path + ": its folder " + folder + " allows no new file (" + Reason(saved) +
+                 "), and a safe save needs one beside it; the file was left as it was";
+        errno = saved;
+        return false;
     }
     if (fd < 0) return Fail("cannot create a temporary file beside " + path);
     fd_ = fd;
-    // Keep the permissions of the file being replaced; new files get 0666 & ~umask.
-    if (kind_ != Kind::InPlace) ::fchmod(fd_, mode);
+    if (exists)
+        KeepOwnerAndMode(st, mode);
+    else
+        ::fchmod(fd_, mode);  // new files get 0666 & ~umask
     return true;
+}
+
+void AtomicFileWriter::KeepOwnerAndMode(const struct stat& old, mode_t mode) {
+    // The rename gives the target the temporary file's inode, so whatever should stay
+    // of the old file goes to the temporary one. Changing the owner needs privileges;
+    // the group only membership of it. The mode comes after: a change of owner clears
+    // the set-id bits.
+    const bool ownerRefused = Injected(WriteStep::Owner);
+    if (ownerRefused || ::fchown(fd_, old.st_uid, old.st_gid) != 0) {
+        if (ownerRefused) errno = EPERM;
+        if (::fchown(fd_, static_cast<uid_t>(-1), old.st_gid) != 0) { /* said below */ }
+    }
+    ::fchmod(fd_, mode);
+    struct stat now {};
+    if (::fstat(fd_, &now) != 0) return;
+    const bool ownerKept = now.st_uid == old.st_uid;
+    const bool groupKept = now.st_gid == old.st_gid;
+    if (ownerKept && groupKept) return;
+    notice_ = path_ + " now belongs to user " + UserName(now.st_uid) + " and group " + GroupName(now.st_gid) +
+              " instead of user " + UserName(old.st_uid) + " and group " + GroupName(old.st_gid) +
+              ": the system does not allow this program to keep them";
 }
 
 bool AtomicFileWriter::Write(std::string_view bytes) {
@@ -285,7 +377,6 @@ bool AtomicFileWriter::Write(std::string_view bytes) {
         }
         data += n;
         left -= static_cast<size_t>(n);
-        written_ += static_cast<uint64_t>(n);
     }
     return true;
 }
@@ -310,23 +401,19 @@ bool AtomicFileWriter::Commit() {
         if (error_.empty()) error_ = "cannot write " + path_ + ": the file is not open";
         return false;
     }
-    if (kind_ == Kind::InPlace && ::ftruncate(fd_, static_cast<off_t>(written_)) != 0)
-        return Fail("cannot write " + path_);
     if (Injected(WriteStep::Sync) || ::fsync(fd_) != 0) return Fail("cannot flush " + path_);
     if (kind_ == Kind::Unnamed && !LinkUnnamed()) return Fail("cannot name the new file beside " + path_);
     int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) return Fail("cannot close " + path_);
-    if (kind_ != Kind::InPlace) {
-        if (Injected(WriteStep::Rename) || ::rename(temp_.c_str(), target_.c_str()) != 0)
-            return Fail("cannot replace " + path_);
-        temp_.clear();
-        // The rename itself reaches the disk with the folder.
-        int folder = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folder >= 0) {
-            ::fsync(folder);
-            ::close(folder);
-        }
+    if (Injected(WriteStep::Rename) || ::rename(temp_.c_str(), target_.c_str()) != 0)
+        return Fail("cannot replace " + path_);
+    temp_.clear();
+    // The rename itself reaches the disk with the folder.
+    int folder = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
     }
     RemoveStaleTemporaries();
     return true;

@@ -31,9 +31,20 @@ Side ParentSide(const FamilyTree& tree, const SimRegistry& registry, int index, 
 
 std::vector<std::string> AncestorChartLines(const FamilyTree& tree, const SimRegistry& registry) {
     std::vector<std::string> lines;
+    EmitAncestorChart(tree, registry, [&](std::string_view line) { lines.emplace_back(line); });
+    return lines;
+}
+
+std::vector<std::string> DescendantChartLines(const FamilyTree& tree, const SimRegistry& registry) {
+    std::vector<std::string> lines;
+    EmitDescendantChart(tree, registry, [&](std::string_view line) { lines.emplace_back(line); });
+    return lines;
+}
+
+void EmitAncestorChart(const FamilyTree& tree, const SimRegistry& registry, const ChartLineSink& emit) {
     const int root = tree.RootIndex();
     const Sim* rootSim = tree.SimOf(registry, root);
-    if (rootSim == nullptr) return lines;
+    if (rootSim == nullptr) return;
 
     // Depth first with an explicit stack, so that a long line of ancestors cannot
     // exhaust the call stack. An exit entry takes a node off the current path.
@@ -46,6 +57,7 @@ std::vector<std::string> AncestorChartLines(const FamilyTree& tree, const SimReg
     };
     std::vector<char> onPath(tree.Nodes().size(), 0);
     std::vector<Entry> stack;
+    std::string line;
     stack.push_back({root, "", "", 0, false});
     while (!stack.empty()) {
         Entry entry = std::move(stack.back());
@@ -54,18 +66,19 @@ std::vector<std::string> AncestorChartLines(const FamilyTree& tree, const SimReg
             onPath[static_cast<size_t>(entry.node)] = 0;
             continue;
         }
-        std::string line(static_cast<size_t>(entry.depth) * 2, ' ');
+        // One line buffer, reused: a deep chart's lines are handed out one by one.
+        line.assign(static_cast<size_t>(entry.depth) * 2, ' ');
         line += entry.label;
         if (entry.node < 0) {
-            lines.push_back(line + entry.leaf);
+            emit(line += entry.leaf);
             continue;
         }
         line += tree.SimOf(registry, entry.node)->ShownFullName();
         if (onPath[static_cast<size_t>(entry.node)]) {
-            lines.push_back(line + " (repeat)");
+            emit(line += " (repeat)");
             continue;
         }
-        lines.push_back(std::move(line));
+        emit(line);
         onPath[static_cast<size_t>(entry.node)] = 1;
         stack.push_back({entry.node, "", "", 0, true});
         // Pushed father first so that the mother comes out first.
@@ -76,13 +89,11 @@ std::vector<std::string> AncestorChartLines(const FamilyTree& tree, const SimReg
         if (mother.node >= 0 || !mother.leaf.empty())
             stack.push_back({mother.node, tr("Mother: "), mother.leaf, entry.depth + 1, false});
     }
-    return lines;
 }
 
-std::vector<std::string> DescendantChartLines(const FamilyTree& tree, const SimRegistry& registry) {
-    std::vector<std::string> lines;
+void EmitDescendantChart(const FamilyTree& tree, const SimRegistry& registry, const ChartLineSink& emit) {
     const int root = tree.RootIndex();
-    if (tree.SimOf(registry, root) == nullptr) return lines;
+    if (tree.SimOf(registry, root) == nullptr) return;
     const std::vector<std::vector<int>> children = ChildNodes(tree, registry);
 
     // Depth first with an explicit stack, as the ancestor chart.
@@ -93,6 +104,7 @@ std::vector<std::string> DescendantChartLines(const FamilyTree& tree, const SimR
     };
     std::vector<char> onPath(tree.Nodes().size(), 0);
     std::vector<Entry> stack;
+    std::string line;
     stack.push_back({root, 0, false});
     while (!stack.empty()) {
         const Entry entry = stack.back();
@@ -102,18 +114,17 @@ std::vector<std::string> DescendantChartLines(const FamilyTree& tree, const SimR
             onPath[node] = 0;
             continue;
         }
-        std::string line(static_cast<size_t>(entry.depth) * 2, ' ');
+        line.assign(static_cast<size_t>(entry.depth) * 2, ' ');
         if (entry.depth > 0) line += tr("Child: ");
         line += tree.SimOf(registry, entry.node)->ShownFullName();
         if (onPath[node]) {
-            lines.push_back(line + " (repeat)");
+            emit(line += " (repeat)");
             continue;
         }
-        lines.push_back(std::move(line));
+        emit(line);
         onPath[node] = 1;
         stack.push_back({entry.node, 0, true});
         const std::vector<int>& kids = children[node];
         for (size_t k = kids.size(); k-- > 0;) stack.push_back({kids[k], entry.depth + 1, false});
     }
-    return lines;
 }

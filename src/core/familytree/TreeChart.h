@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "familytree/FamilyTree.h"
@@ -18,3 +20,12 @@ std::vector<std::string> AncestorChartLines(const FamilyTree& tree, const SimReg
 /// the way down from the root is marked " (repeat)" and nothing is shown below it.
 /// Empty without a root.
 std::vector<std::string> DescendantChartLines(const FamilyTree& tree, const SimRegistry& registry);
+
+/// Receives the lines of a chart one at a time; the text is valid only during the call.
+using ChartLineSink = std::function<void(std::string_view line)>;
+
+/// The same charts handed out line by line, for callers that print them: memory
+/// stays that of one line, however deep the chart (the lines of a long chain
+/// together grow with the square of its depth).
+void EmitAncestorChart(const FamilyTree& tree, const SimRegistry& registry, const ChartLineSink& emit);
+void EmitDescendantChart(const FamilyTree& tree, const SimRegistry& registry, const ChartLineSink& emit);

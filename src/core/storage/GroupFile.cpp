@@ -81,6 +81,7 @@ GroupFile GroupFile::ParseGroups(std::string contents) {
     parser.Adopt(std::move(contents));
     base = parser.Data();
     parser.Finish();
+    if (parser.LineTooLong()) return GroupFile();
 
     GroupFile file;
     file.storage_.push_back(std::make_unique<std::string>(parser.Release()));

@@ -55,9 +55,9 @@ private:
 /// Reading: a line whose first character is '[' and that holds a ']' starts
 /// a group named by the text between the '[' and the first ']' (the rest of
 /// the line is ignored); other lines join the current group's body; lines
-/// before the first header form a group with an empty name. CR LF reads as
-/// one line feed; a CR elsewhere is an ordinary character. Lines of any
-/// length are read whole. GroupParser splits text this way, whole or in
+/// before the first header form a group with an empty name. LF, CR LF and a
+/// CR alone each end a line, so files of any system (or a mix) read whole.
+/// A line longer than kMaxLineBytes makes the file unreadable. GroupParser splits text this way, whole or in
 /// pieces (large files are read through it a piece at a time).
 ///
 /// Writing: "[name]" (only when the name is not empty), then the body, every

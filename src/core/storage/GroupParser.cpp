@@ -56,10 +56,12 @@ void GroupParser::Adopt(std::string text) {
     groupStart_ = nameStart_ = nameLength_ = bodyStart_ = write_ = read_ = scanned_ = 0;
     end_ = buffer_.size();
     haveGroup_ = false;
+    tooLong_ = false;
 }
 
 void GroupParser::Finish() {
     ParseLines(true);
+    if (tooLong_) return;
     if (haveGroup_) HandOut(write_, false);
     haveGroup_ = false;
 }
@@ -80,25 +82,51 @@ void GroupParser::HandOut(size_t bodyEnd, bool always) {
 }
 
 void GroupParser::ParseLines(bool final) {
-    // Each complete line is moved left over the CRs of the CR LF pairs before
-    // it (so bodies hold plain line feeds); a line is taken only once its line
-    // feed has arrived, or at the end, so a piece may end anywhere.
+    // Each complete line is moved left over the line ends before it, so bodies
+    // hold plain line feeds. A line ends at LF, at CR LF and at a CR alone (files
+    // edited on other systems mix them); a line is taken only once its end has
+    // arrived (a CR at the end of the text so far may be the first half of CR
+    // LF), or at the end of the text, so a piece may end anywhere.
     char* const base = buffer_.data();
-    while (read_ < end_) {
+    while (read_ < end_ && !tooLong_) {
         const char* lf = static_cast<const char*>(std::memchr(base + scanned_, '\n', end_ - scanned_));
-        if (!lf && !final) {
-            scanned_ = end_;
+        const size_t searchEnd = lf ? static_cast<size_t>(lf - base) : end_;
+        const char* cr = static_cast<const char*>(std::memchr(base + scanned_, '\r', searchEnd - scanned_));
+        size_t lineEnd;  // excludes the line end
+        size_t next;     // where the next line starts
+        if (cr) {
+            lineEnd = static_cast<size_t>(cr - base);
+            if (lineEnd + 1 == end_ && !final) {
+                scanned_ = lineEnd;  // CR LF or CR alone: the next piece tells
+                if (lineEnd - read_ > kMaxLineBytes) tooLong_ = true;
+                return;
+            }
+            next = lineEnd + (lineEnd + 1 < end_ && base[lineEnd + 1] == '\n' ? 2 : 1);
+        } else if (lf) {
+            lineEnd = searchEnd;
+            next = lineEnd + 1;
+        } else {
+            if (end_ - read_ > kMaxLineBytes) {
+                tooLong_ = true;
+                return;
+            }
+            if (!final) {
+                scanned_ = end_;
+                return;
+            }
+            lineEnd = next = end_;
+        }
+        const size_t length = lineEnd - read_;
+        if (length > kMaxLineBytes) {
+            tooLong_ = true;
             return;
         }
-        const size_t lineEnd = lf ? static_cast<size_t>(lf - base) : end_;  // excludes the line feed
-        size_t contentEnd = lineEnd;
-        if (lf && contentEnd > read_ && base[contentEnd - 1] == '\r') --contentEnd;  // CR LF is one line feed
-        const size_t length = contentEnd - read_;
+        const bool ended = next != lineEnd;
         if (write_ != read_ && length) std::memmove(base + write_, base + read_, length);
         const size_t lineStart = write_;
         write_ += length;
-        if (lf) base[write_++] = '\n';
-        read_ = lf ? lineEnd + 1 : end_;
+        if (ended) base[write_++] = '\n';
+        read_ = next;
         scanned_ = read_;
 
         if (length && base[lineStart] == '[') {
@@ -117,9 +145,18 @@ void GroupParser::ParseLines(bool final) {
     }
 }
 
-bool StreamGroupFile(const std::string& path, const GroupSink& sink, size_t chunkSize, ProgressReporter* progress) {
+std::string LineTooLongMessage(const std::string& path) {
+    return path + " holds a line longer than " + std::to_string(kMaxLineBytes / 1024) +
+           " KiB, more than any line of a neighborhood or data file; it was not read";
+}
+
+bool StreamGroupFile(const std::string& path, const GroupSink& sink, size_t chunkSize, ProgressReporter* progress,
+                     std::string* error) {
     InputFile file;
-    if (!file.Open(path)) return false;
+    if (!file.Open(path)) {
+        if (error) *error = file.Error();
+        return false;
+    }
     GroupParser parser(sink, chunkSize);
     // Reported per piece read, so a large file costs a comparison per megabyte.
     if (progress) {
@@ -130,12 +167,23 @@ bool StreamGroupFile(const std::string& path, const GroupSink& sink, size_t chun
     for (;;) {
         GroupParser::Space space = parser.NextSpace();
         const int64_t n = file.Read(space.data, space.size);
-        if (n < 0) return false;
+        if (n < 0) {
+            if (error) *error = file.Error();
+            return false;
+        }
         if (n == 0) break;
         parser.Added(static_cast<size_t>(n));
+        if (parser.LineTooLong()) {
+            if (error) *error = LineTooLongMessage(path);
+            return false;
+        }
         read += static_cast<uint64_t>(n);
         if (progress && !progress->Update(read)) return false;
     }
     parser.Finish();
+    if (parser.LineTooLong()) {
+        if (error) *error = LineTooLongMessage(path);
+        return false;
+    }
     return true;
 }

@@ -15,11 +15,18 @@ using GroupSink = std::function<void(const Group&)>;
 /// The size of the pieces group files are read in.
 inline constexpr size_t kGroupChunkSize = size_t{1} << 20;
 
+/// The longest line read. The longest lines of real files hold two full names;
+/// a longer one is damage (or not a group file at all), and reading it whole
+/// would cost memory without bound.
+inline constexpr size_t kMaxLineBytes = size_t{64} << 10;
+
 /// Splits group file text into groups (the grammar is described at
 /// GroupFile) while the text arrives in pieces of any size: a group is handed
 /// to the sink as soon as the header of the next one (or the end) is seen, so
 /// only the group being read and the unread rest of the last piece are held.
-/// A piece may end anywhere, inside a CR LF pair or a header included.
+/// A piece may end anywhere, inside a CR LF pair or a header included. A line
+/// longer than kMaxLineBytes stops the parse (LineTooLong): nothing more is
+/// handed out.
 ///
 /// The text is kept in one buffer that is reused: lines are moved left over
 /// the CRs of their CR LF pairs in place, and once a group is handed out its
@@ -55,6 +62,9 @@ public:
     /// text stay at the same offsets.
     std::string Release();
 
+    /// Whether a line longer than kMaxLineBytes stopped the parse.
+    bool LineTooLong() const { return tooLong_; }
+
 private:
     void ParseLines(bool final);
     void HandOut(size_t bodyEnd, bool always);
@@ -76,7 +86,11 @@ private:
     size_t scanned_ = 0;
     size_t end_ = 0;
     bool haveGroup_ = false;  // lines before the first header make a group only if there are any
+    bool tooLong_ = false;
 };
+
+/// The message for a file with a line longer than kMaxLineBytes.
+std::string LineTooLongMessage(const std::string& path);
 
 /// Reads the file in pieces of `chunkSize` bytes and hands every group to
 /// the sink in file order. False when the file cannot be opened (or is a
@@ -86,5 +100,8 @@ private:
 /// With `progress`, it is started with the file's size and told the bytes read
 /// after every piece; its receiver asking to stop ends the read as a failure.
 /// It is not finished here: the caller has more to do once the bytes are in.
+/// A file that is not a regular one, is larger than the reading limit or holds a
+/// line longer than kMaxLineBytes is a failure too; `error` (when given) then says
+/// why, naming the file and the limit.
 bool StreamGroupFile(const std::string& path, const GroupSink& sink, size_t chunkSize = kGroupChunkSize,
-                     ProgressReporter* progress = nullptr);
+                     ProgressReporter* progress = nullptr, std::string* error = nullptr);

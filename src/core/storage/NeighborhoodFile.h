@@ -61,11 +61,19 @@ public:
     bool Read(const std::string& name, size_t chunkSize = kGroupChunkSize);
     /// Read for the file exactly at `path` (no folder or extension is added).
     bool ReadFile(const std::string& path, size_t chunkSize = kGroupChunkSize);
-    /// Reads file contents held in memory, as Read does (no path involved).
-    bool ReadFromText(std::string contents);
+    /// Reads file contents held in memory, as Read does (no path involved);
+    /// `origin` names the text in LastError.
+    bool ReadFromText(std::string contents, const std::string& origin = "the text");
     /// Whether the last Read or ReadFile failed because the progress receiver
     /// asked it to stop (the registry is then as it was before the read).
     bool ReadCancelled() const { return readCancelled_; }
+    /// What the last successful read could not take from the file, one line each
+    /// (a group or member that was not read, a name that names nobody); saving over
+    /// the file would drop it. Empty when the file was read whole.
+    const std::vector<std::string>& ReadLosses() const { return readLosses_; }
+    /// How many losses there were; ReadLosses holds the first kMaxLossLines.
+    size_t ReadLossCount() const { return readLossCount_; }
+    static constexpr size_t kMaxLossLines = 200;
 
     /// Writes the whole neighborhood through a temporary file, so a failed
     /// write leaves the old file whole. False when there is no family (nothing
@@ -81,7 +89,13 @@ public:
     bool WriteCopy(const std::string& path, std::string* error = nullptr) const;
     /// The bytes Write would write; empty when there is no family.
     std::string WriteToText();
+    /// Why the last Write failed, or why the last Read failed when the file could
+    /// not be opened, was refused or could not be read (empty when it was read
+    /// but holds no neighborhood).
     const std::string& LastError() const { return lastError_; }
+    /// After a successful Write: what of the replaced file could not be kept (its
+    /// owner or group), for the user; empty when everything was.
+    const std::string& LastNotice() const { return lastNotice_; }
 
     const std::string& CurrentFileName() const { return currentFileName_; }
     void SetCurrentFileName(std::string name) { currentFileName_ = std::move(name); }
@@ -128,5 +142,8 @@ private:
     bool careerUpdate_ = false;
     bool readCancelled_ = false;
     std::string lastError_;
+    std::string lastNotice_;
+    std::vector<std::string> readLosses_;
+    size_t readLossCount_ = 0;
     ProgressFn progress_;
 };

@@ -123,20 +123,34 @@ private:
     const char* end_ = nullptr;
 };
 
+// What a read could not take from the file, for the user: the first lines and
+// how many there were in all.
+struct LossList {
+    std::vector<std::string> lines;
+    size_t count = 0;
+    void Add(std::string line) {
+        if (lines.size() < NeighborhoodFile::kMaxLossLines) lines.push_back(std::move(line));
+        ++count;
+    }
+};
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
 class GroupReader {
 public:
     // The families this reader adds are listed in `added`, so that a read
     // that fails later can take them out again; the Sims it registers go
     // into `names` unless that is null.
     GroupReader(SimRegistry& registry, const CareerTable* careers, Prompter& prompter, bool renumber,
-                ParkedNames& parked, std::vector<Family*>& added, ReadNameTable* names)
+                ParkedNames& parked, std::vector<Family*>& added, ReadNameTable* names, LossList& losses)
         : registry_(registry),
           careers_(careers),
           prompter_(prompter),
           renumber_(renumber),
           parked_(parked),
           added_(added),
-          names_(names) {}
+          names_(names),
+          losses_(losses) {}
 
     void ReadFamily(const Group& group);
 
@@ -184,6 +198,7 @@ private:
     ParkedNames& parked_;
     std::vector<Family*>& added_;
     ReadNameTable* names_;
+    LossList& losses_;
     const Group* group_ = nullptr;
     KeyBuffer keys_;
     GroupKeyIndex index_;
@@ -193,25 +208,30 @@ private:
 
 void GroupReader::ReadFamily(const Group& group) {
     group_ = &group;
-    if (group.Name().empty()) return;
+    if (group.Name().empty()) {
+        if (!group.Body().empty()) losses_.Add("lines outside any family group were not read");
+        return;
+    }
     // The member and entry numbers are gathered in the index's walk over the lines.
     index_.Build(group.Body(), &numbered_);
     int32_t count = Number("NumMembers", 0);
-    if (count <= 0) return;
+    if (count <= 0) {
+        if (!numbered_.Members().empty())
+            losses_.Add("family " + Quoted(group.Name()) + ": NumMembers is missing or 0, so its " +
+                        std::to_string(numbered_.Members().size()) + " members were not read");
+        return;
+    }
     Family* family = registry_.AddFamily(registry_.NewFamily(std::string(group.Name())));
     if (!family) return;
     added_.push_back(family);
     std::string_view ignored;
     family->homeless = Find("Homeless", ignored);
 
-    // The members are those whose "Name" key the group holds, at any number
-    // below the stated count: blocks deleted by hand leave gaps, and the
-    // count itself is not trusted.
+    // The members are those whose "Name" key the group holds, at any number:
+    // blocks deleted by hand leave gaps, and the count itself is not trusted (a
+    // count lowered by hand would otherwise drop the members above it).
     bool lostPartner = false;
-    for (int32_t m : numbered_.Members()) {
-        if (m >= count) break;
-        ReadMember(*family, m, lostPartner);
-    }
+    for (int32_t m : numbered_.Members()) ReadMember(*family, m, lostPartner);
 
     if (lostPartner)
         prompter_.Notice(Format(tr("A family member of family %s was matched up with someone but their name was lost."),
@@ -274,11 +294,14 @@ void GroupReader::ReadMember(Family& family, int32_t m, bool& lostPartner) {
     // registry: every lookup by that full name would find the first anyway.
     const bool hasPartner = !partnerName.empty();
     if (hasPartner) parked_.Add(partnerName);
+    const std::string first(firstName);
     if (Sim* added = registry_.AddSim(std::move(sim), false, &family)) {
         parked_.sims.push_back({added, friends, chemistry, hasPartner});
         if (names_) names_->Add(added->firstName, family.name, added->id);
-    } else
+    } else {
         parked_.Restore(parkedMark);
+        losses_.Add("family " + Quoted(family.name) + ": a second member named " + Quoted(first) + " was not read");
+    }
 }
 
 // Whether a parent link read from the file still waits for its name to be
@@ -289,7 +312,7 @@ bool ParentPending(const ParentRef& parent, bool pending) { return pending && !p
 // search every registered Sim, so an imported Sim can refer to one loaded
 // earlier; when the read's own Sims are all there is, `table` (if not null)
 // answers instead of the registry, without reaching the Sims.
-void ResolveNames(SimRegistry& registry, ParkedNames& parked, const ReadNameTable* table) {
+void ResolveNames(SimRegistry& registry, ParkedNames& parked, const ReadNameTable* table, LossList& losses) {
     // A batch of Sims at a time: every name of the batch with its hash first,
     // chemistry entries without their type; then the lookups, each starting
     // to fetch what the lookups a little further on will read, so that the
@@ -365,16 +388,30 @@ void ResolveNames(SimRegistry& registry, ParkedNames& parked, const ReadNameTabl
             Sim* sim = entry.sim;
             sim->friendIds.reserve(sim->friendIds.size() + entry.friendCount);
             sim->chemistry.Reserve(sim->chemistry.Count() + entry.chemistryCount);
+            // A name that names nobody is dropped here and by the next save.
+            auto lost = [&](const char* what) {
+                losses.Add(Quoted(sim->FullName()) + ": the " + what + " " + Quoted(names[k - 1]) +
+                           " names nobody and was not read");
+            };
             for (uint32_t j = 0; j < entry.friendCount; ++j) {
                 int32_t id = lookUp();
-                if (id != -1) sim->friendIds.push_back(id);
+                if (id != -1)
+                    sim->friendIds.push_back(id);
+                else
+                    lost("friend");
             }
             for (uint32_t j = 0; j < entry.chemistryCount; ++j) {
                 int32_t id = lookUp();
                 const int32_t type = types[chemistry++];
-                if (id != -1) sim->chemistry.Append(id, type);
+                if (id != -1)
+                    sim->chemistry.Append(id, type);
+                else
+                    lost("chemistry with");
             }
-            if (entry.hasPartner) sim->partnerId = lookUp();
+            if (entry.hasPartner) {
+                sim->partnerId = lookUp();
+                if (sim->partnerId == -1) lost("partner");
+            }
             resolveParent(sim->mom, sim->momLinkPending);
             resolveParent(sim->dad, sim->dadLinkPending);
         }
@@ -392,30 +429,35 @@ bool NeighborhoodFile::Read(const std::string& name, size_t chunkSize) {
 
 bool NeighborhoodFile::ReadFile(const std::string& path, size_t chunkSize) {
     readCancelled_ = false;
+    lastError_.clear();
     if (!registry_) return false;
     // At most a hundred reports, none closer than a quarter megabyte: a read of
     // a large file is not slowed by them, and a small one hardly reports.
     constexpr uint64_t kReportStep = uint64_t{1} << 18;
     ProgressReporter progress(&progress_, 0, kReportStep);
     const bool read =
-        ReadGroups([&](const GroupSink& sink) { return StreamGroupFile(path, sink, chunkSize, &progress); });
+        ReadGroups([&](const GroupSink& sink) { return StreamGroupFile(path, sink, chunkSize, &progress, &lastError_); });
     readCancelled_ = progress.Stopped();
     if (read) progress.Finish();
     return read;
 }
 
-bool NeighborhoodFile::ReadFromText(std::string contents) {
+bool NeighborhoodFile::ReadFromText(std::string contents, const std::string& origin) {
     readCancelled_ = false;
+    lastError_.clear();
     if (!registry_) return false;
     return ReadGroups([&](const GroupSink& sink) {
         GroupParser parser(sink);
         parser.Adopt(std::move(contents));
         parser.Finish();
-        return true;
+        if (parser.LineTooLong()) lastError_ = LineTooLongMessage(origin);
+        return !parser.LineTooLong();
     });
 }
 
 bool NeighborhoodFile::ReadGroups(const std::function<bool(const GroupSink&)>& feed) {
+    readLosses_.clear();
+    readLossCount_ = 0;
     if (!registry_) return false;
     SilentPrompter silent;
     Prompter& prompter = prompter_ ? *prompter_ : silent;
@@ -432,6 +474,7 @@ bool NeighborhoodFile::ReadGroups(const std::function<bool(const GroupSink&)>& f
     // arrive.
     ParkedNames parked;
     std::vector<Family*> added;
+    LossList losses;
     // The read's own name table serves only a registry that starts empty:
     // otherwise a Sim registered earlier may own a name first.
     std::optional<ReadNameTable> names;
@@ -446,7 +489,8 @@ bool NeighborhoodFile::ReadGroups(const std::function<bool(const GroupSink&)>& f
             std::string_view version;
             if (settings && group.FindValue("CareerVers", version)) fileCareerVersion_ = std::string(version);
             careerUpdate_ = CheckCareerVersion(fileCareerVersion_, careerVersion_, prompter);
-            reader.emplace(*registry_, careerInfo_, prompter, careerUpdate_, parked, added, names ? &*names : nullptr);
+            reader.emplace(*registry_, careerInfo_, prompter, careerUpdate_, parked, added, names ? &*names : nullptr,
+                           losses);
             if (settings) return;
         }
         reader->ReadFamily(group);
@@ -469,8 +513,10 @@ bool NeighborhoodFile::ReadGroups(const std::function<bool(const GroupSink&)>& f
     if (!sawGroups) return false;
     heap.Advise();
     if (names) names->Seal();
-    ResolveNames(*registry_, parked, names && names->Usable() ? &*names : nullptr);
+    ResolveNames(*registry_, parked, names && names->Usable() ? &*names : nullptr, losses);
     heap.Advise();
     registry_->RecountAllFamilies();
+    readLosses_ = std::move(losses.lines);
+    readLossCount_ = losses.count;
     return true;
 }

@@ -24,18 +24,18 @@ namespace {
 
 // A family name can be stored only when it is not empty (a group without a
 // name has no header, so its members would join the family before it) and
-// holds neither ']' (which ends the name on reading) nor a line feed.
+// holds neither ']' (which ends the name on reading) nor a line end.
 bool IsStorableFamilyName(std::string_view name) {
-    return !name.empty() && name.find(']') == std::string_view::npos && name.find('\n') == std::string_view::npos;
+    return !name.empty() && name.find_first_of("]\r\n") == std::string_view::npos;
 }
 
-// Values end at the line's end, so a line feed inside a name would start a
-// new line (and could forge keys); it is stored as a blank.
+// Values end at the line's end (LF, CR LF or a CR alone), so a line end inside
+// a name would start a new line (and could forge keys); it is stored as a blank.
 std::string_view Storable(std::string_view text, std::string& scratch) {
-    if (text.find('\n') == std::string_view::npos) return text;
+    if (text.find_first_of("\r\n") == std::string_view::npos) return text;
     scratch.assign(text);
     for (char& c : scratch)
-        if (c == '\n') c = ' ';
+        if (c == '\n' || c == '\r') c = ' ';
     return scratch;
 }
 
@@ -214,7 +214,7 @@ void Writer::ChooseFamilyNames() {
         std::string text = tr("The family \"%1\" cannot be saved under its name and was saved as \"%2\".");
         std::string shown = f->name;
         for (char& c : shown)
-            if (c == '\n') c = ' ';
+            if (c == '\n' || c == '\r') c = ' ';
         text.replace(text.find("%1"), 2, shown);
         text.replace(text.find("%2"), 2, stored);
         prompter_.Notice(text, tr("Message"));
@@ -331,6 +331,7 @@ bool NeighborhoodFile::Write(const std::string& name) { return WriteFile(Resolve
 
 bool NeighborhoodFile::WriteFile(const std::string& path) {
     lastError_.clear();
+    lastNotice_.clear();
     if (!registry_ || registry_->IsEmpty()) {
         lastError_ = tr("There are no families to save.");
         return false;
@@ -342,6 +343,7 @@ bool NeighborhoodFile::WriteFile(const std::string& path) {
     if (file.Open(path)) {
         writer.WriteAll(careerVersion_);
         if (writer.Flush() && file.Commit()) {
+            lastNotice_ = file.Notice();
             writer.Finished();
             return true;
         }

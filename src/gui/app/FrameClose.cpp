@@ -38,10 +38,9 @@ bool NestrelFrame::PrepareToClose(bool canRefuse) {
 
     if (action == CloseAction::AskThenClose) {
         if (!PromptToSave()) return false;
-    } else if (!SaveTo(saveName)) {
+    } else if (!SaveTo(saveName) && !ReportSaveFailure()) {
         // Saving without asking failed: closing now would lose the neighborhood, so the
         // user decides after all.
-        ShowNotice(_("Error saving file!"));
         if (!PromptToSave()) return false;
     }
     StoreFileNames(neighborhoodFile_);

@@ -42,6 +42,13 @@ std::string AskNbdFileName(NbdDialog kind, const std::string& suggested, const s
     return ToStd(AskFileName(request));
 }
 
+/// A reason from the file layer as a sentence of its own.
+wxString AsSentence(const std::string& reason) {
+    wxString text = ToWx(reason);
+    if (!text.empty()) text[0] = wxToupper(text[0]);
+    return text;
+}
+
 }  // namespace
 
 void NestrelFrame::BindFileCommands() {
@@ -116,6 +123,7 @@ bool NestrelFrame::WriteWithProgress(const std::string& name, const wxString& me
 bool NestrelFrame::SaveTo(const std::string& name) {
     std::string target = name;
     bool result = false;
+    saveError_.clear();
     const std::string copyOf = RecoveryKey();
     const SaveNameCheck check = CheckSaveName(name);
     if (check == SaveNameCheck::AskForName) target = AskNbdFileName(NbdDialog::Save, kUnsavedFileName, installDir_);
@@ -125,6 +133,9 @@ bool NestrelFrame::SaveTo(const std::string& name) {
         ShowStatusNow(_("Saving, Please wait..."));
         wxBusyCursor busy;
         result = WriteWithProgress(target, _("Saving %s"));
+        if (!result) saveError_ = neighborhoodFile_.LastError();
+        if (result && !neighborhoodFile_.LastNotice().empty())
+            ShowNotice(wxString::Format(_("The file was saved, but %s."), ToWx(neighborhoodFile_.LastNotice())));
         // A failed write keeps the star: the changes are still only in memory.
         if (result) {
             modified_ = registry_.modified = false;
@@ -149,12 +160,22 @@ bool NestrelFrame::PromptToSave() {
     // A neighborhood left without a file by a failed load is saved like one never
     // saved: the user picks a name.
     const std::string name = currentFile_.empty() ? std::string(kUnsavedFileName) : currentFile_;
-    if (answer == wxYES && !SaveTo(name)) {
-        // The user wanted the data kept: going on would throw it away unsaved.
+    // The user wanted the data kept: going on would throw it away unsaved, unless it
+    // went to another file.
+    if (answer == wxYES && !SaveTo(name)) return ReportSaveFailure();
+    return true;
+}
+
+bool NestrelFrame::ReportSaveFailure() {
+    if (saveError_.empty()) {
         ShowNotice(_("Error saving file!"));
         return false;
     }
-    return true;
+    const wxString text = wxString::Format(_("Error saving file!\n\n%s.\n\nSave the neighborhood under another name?"),
+                                           AsSentence(saveError_));
+    if (ShowMessageBox(text, _(Caption::Message), wxYES_NO | wxICON_ERROR | wxCENTRE) != wxYES) return false;
+    const std::string name = AskNbdFileName(NbdDialog::Save, currentFile_, installDir_);
+    return !name.empty() && SaveAsChosen(name);
 }
 
 void NestrelFrame::OnNew(wxCommandEvent&) {
@@ -169,21 +190,26 @@ void NestrelFrame::OnNew(wxCommandEvent&) {
 }
 
 void NestrelFrame::OnSave(wxCommandEvent&) {
-    if (!SaveTo(currentFile_)) ShowNotice(_("Error saving file!"));
+    if (!SaveTo(currentFile_)) ReportSaveFailure();
     ShowStatus(wxEmptyString);
+}
+
+bool NestrelFrame::SaveAsChosen(const std::string& name) {
+    const std::string copyOf = RecoveryKey();
+    if (!SaveTo(name)) return false;
+    RemoveRecoveryCopyAfterSave(copyOf, name, true);
+    currentFile_ = registry_.name = name;
+    neighborhoodFile_.SetCurrentFileName(name);
+    RefreshFamilies();
+    return true;
 }
 
 void NestrelFrame::OnSaveAs(wxCommandEvent&) {
     const std::string name = AskNbdFileName(NbdDialog::Save, currentFile_, installDir_);
     if (name.empty()) return;
-    const std::string copyOf = RecoveryKey();
-    if (SaveTo(name)) {
-        RemoveRecoveryCopyAfterSave(copyOf, name, true);
-        currentFile_ = registry_.name = name;
-        neighborhoodFile_.SetCurrentFileName(name);
-        RefreshFamilies();
-    } else {
-        ShowNotice(_("Error saving file!"));
+    if (!SaveAsChosen(name)) {
+        ShowNotice(saveError_.empty() ? _("Error saving file!")
+                                      : wxString::Format(_("Error saving file!\n\n%s."), AsSentence(saveError_)));
     }
     ShowStatus(wxEmptyString);
 }

@@ -170,6 +170,10 @@ public:
     /// "Do you want to save your Sim data?": false when the user cancelled, or when
     /// the save the user asked for failed (so nothing unsaved is thrown away).
     bool PromptToSave();
+    /// Tells the user that the last SaveTo failed, naming the file and the reason when
+    /// the write had one, and offers Save As: true when the neighborhood was then
+    /// saved under another name.
+    bool ReportSaveFailure();
     /// Where the names list is read from and written back to.
     std::string NamesFilePath() const;
     // ---- end of the file commands ----
@@ -285,6 +289,9 @@ private:
     // Write with the progress window; `message` holds one %s for the file name.
     bool WriteWithProgress(const std::string& name, const wxString& message);
     bool loadCancelled_ = false;  // the last LoadFile was cancelled by the user
+    std::string saveError_;       // why the last SaveTo failed writing; empty when it did not write
+    // Save As from a name chosen: the neighborhood's file becomes that name.
+    bool SaveAsChosen(const std::string& name);
     /// The settings file, the names file, then the neighborhood; false keeps the
     /// window open.
     bool PrepareToClose(bool canRefuse);

@@ -42,11 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
         // a value runs to the line end and keeps further '='
         Lookup{"[a]\nK=x=y\n", 0, "K", true, "x=y"},
         Lookup{"[a]\nK=\n", 0, "K", true, ""},
-        // CR LF is one line feed; a CR before it survives as part of the value
+        // CR LF is one line end, and so is a CR alone (CR-only and mixed files)
         Lookup{"[a]\r\nK=1\r\nL=2\r\n", 0, "L", true, "2"},
-        Lookup{"[a]\r\nK=1\r\r\n", 0, "K", true, "1\r"},
-        // a lone CR is an ordinary character, not a line end
-        Lookup{"[a]\nK=1\rL=2\n", 0, "L", false, ""},
+        Lookup{"[a]\r\nK=1\r\r\n", 0, "K", true, "1"},
+        Lookup{"[a]\nK=1\rL=2\n", 0, "L", true, "2"},
+        Lookup{"[a]\rK=1\rL=2\r", 0, "L", true, "2"},
+        Lookup{"[a]\rK=1\n\nL=2\r\n\rM=3", 0, "M", true, "3"},
         // the last line may lack its line feed
         Lookup{"[a]\nK=7", 0, "K", true, "7"},
         // keys with '=' are looked up the plain way
@@ -123,7 +124,7 @@ TEST(GroupFileTest, WritesCrLfHeadersAndEndsEveryBody) {
     GroupFile back = GroupFile::ParseGroups(file.ToText());
     ASSERT_EQ(back.Size(), 4u);
     EXPECT_EQ(back.At(0).Body(), "vers=1.0\nLoose=1\n");
-    EXPECT_EQ(back.At(1).Body(), "X=1\r\nY=2\n");
+    EXPECT_EQ(back.At(1).Body(), "X=1\n\nY=2\n");  // a CR alone ends a line too
     EXPECT_EQ(back.At(2).Name(), "C");
     EXPECT_EQ(back.At(3).Name(), "D");
 }

@@ -453,14 +453,16 @@ TEST(NeighborhoodReadTest, MissingKeysTakeTheirDefaults) {
     EXPECT_EQ(bob->status, 3);
 }
 
-TEST(NeighborhoodReadTest, AHundredMegabyteLineIsReadWhole) {
+TEST(NeighborhoodReadTest, AHundredMegabyteLineIsRefusedNamingTheLimit) {
     std::string name(100u << 20, 'x');
     Hood h;
-    ASSERT_TRUE(h.file.ReadFromText("[Lee]\nNumMembers=1\nName0=" + name + "\n"));
-    ASSERT_EQ(h.registry.allSims.Count(), 1u);
-    EXPECT_EQ((*h.registry.allSims.begin())->firstName.size(), name.size());
+    h.AddSim(h.AddFamily("Goth"), "Bella");
+    EXPECT_FALSE(h.file.ReadFromText("[Lee]\nNumMembers=1\nName0=Ann\n[Kim]\nNumMembers=1\nName0=" + name + "\n", "big.NBD"));
+    EXPECT_EQ(h.file.LastError(), "big.NBD holds a line longer than 64 KiB, more than any line of a neighborhood or "
+                                  "data file; it was not read");
+    EXPECT_EQ(h.registry.allSims.Count(), 1u) << "nothing of the file is kept";
     Hood junk;
-    EXPECT_TRUE(junk.file.ReadFromText(std::string(100u << 20, '[')));
+    EXPECT_FALSE(junk.file.ReadFromText(std::string(100u << 20, '[')));
     EXPECT_EQ(junk.registry.families.Count(), 0u);
 }
 
@@ -521,7 +523,8 @@ TEST(NeighborhoodReadTest, EntriesAtScatteredNumbersAreAllRead) {
         {"only the last of thirty", "[Lee]\nNumMembers=30\nName29=Zed\n", {"Zed"}},
         {"gaps", "[Lee]\nNumMembers=5\nName3=Cid\nName0=Ann\nName1=\n", {"Ann", "Cid"}},
         {"near two billion", "[Lee]\nNumMembers=2000000000\nName1999999999=Zed\nName7=Ann\n", {"Ann", "Zed"}},
-        {"at or above the count", "[Lee]\nNumMembers=2\nName1=Bob\nName2=Cid\nName10=Dee\n", {"Bob"}},
+        // a count lowered by hand does not drop the members above it
+        {"at or above the count", "[Lee]\nNumMembers=2\nName1=Bob\nName2=Cid\nName10=Dee\n", {"Bob", "Cid", "Dee"}},
         {"not as the writer writes numbers", "[Lee]\nNumMembers=5\nName01=Bob\nName+2=Cid\nName4=Dee\n", {"Dee"}},
     };
     for (const Case& c : cases) {
@@ -534,9 +537,10 @@ TEST(NeighborhoodReadTest, EntriesAtScatteredNumbersAreAllRead) {
             for (const Sim* sim : family->members) read.push_back(sim->firstName);
         EXPECT_EQ(read, c.members);
     }
-    Hood none;
-    ASSERT_TRUE(none.file.ReadFromText("[Lee]\nNumMembers=2\nName2=Cid\n"));
-    EXPECT_EQ(none.registry.families.Count(), 0u) << "a family with no member below its count is not kept";
+    Hood above;
+    ASSERT_TRUE(above.file.ReadFromText("[Lee]\nNumMembers=2\nName2=Cid\n"));
+    EXPECT_EQ(above.registry.families.Count(), 1u) << "a member above the count is a member all the same";
+    EXPECT_TRUE(above.file.ReadLosses().empty());
 
     Hood h;
     ASSERT_TRUE(h.file.ReadFromText(
