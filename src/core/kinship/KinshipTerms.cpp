@@ -9,9 +9,8 @@
 
 namespace {
 
-// English says "cousin" and "partner" for both genders; other languages do not,
-// so those words are looked up with the gender as their context.
-const char* GenderContext(bool male) { return male ? "male" : "female"; }
+// English says "cousin" and "partner" for both genders; other languages do
+// not, so those words are looked up with the gender as their context.
 
 // "great-grandmother" for three generations, then "2nd great-grandmother"…:
 // `generations` counts from the parent (1).
@@ -44,12 +43,11 @@ std::string AuntOrNiece(int generations, bool male, bool aunt) {
 }
 
 std::string Cousin(int degree, int removed, bool male) {
-    const char* gender = GenderContext(male);
     std::string term;
-    if (degree == 1) term = trc(gender, "first cousin");
-    else if (degree == 2) term = trc(gender, "second cousin");
-    else if (degree == 3) term = trc(gender, "third cousin");
-    else term = FormatTextV(trc(gender, "%s cousin"), OrdinalText(degree).c_str());
+    if (degree == 1) term = (male ? trc("male", "first cousin") : trc("female", "first cousin"));
+    else if (degree == 2) term = (male ? trc("male", "second cousin") : trc("female", "second cousin"));
+    else if (degree == 3) term = (male ? trc("male", "third cousin") : trc("female", "third cousin"));
+    else term = FormatTextV((male ? trc("male", "%s cousin") : trc("female", "%s cousin")), OrdinalText(degree).c_str());
     if (removed == 1) return FormatTextV(tr("%s once removed"), term.c_str());
     if (removed == 2) return FormatTextV(tr("%s twice removed"), term.c_str());
     if (removed > 2) return FormatTextV(tr("%s %d times removed"), term.c_str(), removed);
@@ -85,7 +83,7 @@ std::string BloodRelationTerm(int up, int down, bool half, bool male) {
 std::string PartnerRelationTerm(PartnerRelation relation, bool male) {
     switch (relation) {
     case PartnerRelation::Spouse: return male ? tr("husband") : tr("wife");
-    case PartnerRelation::Partner: return trc(GenderContext(male), "partner");
+    case PartnerRelation::Partner: return (male ? trc("male", "partner") : trc("female", "partner"));
     case PartnerRelation::ParentInLaw: return male ? tr("father-in-law") : tr("mother-in-law");
     case PartnerRelation::SiblingInLaw: return male ? tr("brother-in-law") : tr("sister-in-law");
     case PartnerRelation::ChildInLaw: return male ? tr("son-in-law") : tr("daughter-in-law");
