@@ -109,7 +109,9 @@ public:
     // loops in the links end it), depth first.
     std::vector<Step> PathsUp(int start) {
         std::vector<Step> steps{{start, -1, 0}};
-        std::vector<char> onPath(nodes_.size(), 0);
+        // Kept from walk to walk (each walk leaves it cleared), so that a walk
+        // costs its own paths, not the count of people met so far.
+        std::vector<char>& onPath = onPath_;
         auto mark = [&](int node, char value) {
             if (static_cast<size_t>(node) >= onPath.size()) onPath.resize(nodes_.size() + 1, 0);
             onPath[static_cast<size_t>(node)] = value;
@@ -158,6 +160,29 @@ public:
     std::vector<Step> fromA;  // every path up from A, once walked
     bool haveA = false;
 
+    // A's paths by the person they end at: the first step, then each step's next.
+    void IndexPathsOfA() {
+        endOfA_.assign(nodes_.size(), -1);
+        nextOfA_.assign(fromA.size(), -1);
+        for (size_t i = fromA.size(); i-- > 0;) {
+            const auto node = static_cast<size_t>(fromA[i].node);
+            nextOfA_[i] = endOfA_[node];
+            endOfA_[node] = static_cast<int>(i);
+        }
+    }
+    int FirstPathOfAAt(int node) const {
+        return static_cast<size_t>(node) < endOfA_.size() ? endOfA_[static_cast<size_t>(node)] : -1;
+    }
+    int NextPathOfA(int step) const { return nextOfA_[static_cast<size_t>(step)]; }
+
+    // A fresh mark for every person met so far, cleared in constant time.
+    unsigned NewStamp() {
+        if (stamp_.size() < nodes_.size()) stamp_.resize(nodes_.size(), 0);
+        return ++stampNow_;
+    }
+    void Stamp(int node, unsigned stamp) { stamp_[static_cast<size_t>(node)] = stamp; }
+    bool Stamped(int node, unsigned stamp) const { return stamp_[static_cast<size_t>(node)] == stamp; }
+
 private:
     struct Node {
         const Sim* sim;
@@ -170,6 +195,11 @@ private:
     std::vector<Node> nodes_;
     std::unordered_map<int32_t, int> simNodes_;
     std::unordered_map<std::string_view, int> typedNodes_;
+    std::vector<char> onPath_;
+    std::vector<int> endOfA_;
+    std::vector<int> nextOfA_;
+    std::vector<unsigned> stamp_;
+    unsigned stampNow_ = 0;
 };
 
 KinshipQuery::KinshipQuery(const SimRegistry& registry, const Sim& a)
@@ -185,19 +215,15 @@ std::vector<Relation> KinshipQuery::BloodRelationsTo(const Sim& b) {
     // A's paths are walked once for all questions.
     if (!lines.haveA) {
         lines.fromA = lines.PathsUp(nodeA);
+        lines.IndexPathsOfA();
         lines.haveA = true;
     }
     const std::vector<Lines::Step>& fromA = lines.fromA;
     const std::vector<Lines::Step> fromB = lines.PathsUp(nodeB);
 
-    std::unordered_map<int, std::vector<int>> endsOfB;
-    for (size_t i = 0; i < fromB.size(); ++i) endsOfB[fromB[i].node].push_back(static_cast<int>(i));
-
     // A relation runs up from A and up from B to a common ancestor along two
     // paths that meet nowhere else: where they meet lower down, that person is
     // the nearer common ancestor and the relation is through them instead.
-    std::vector<unsigned> stamp(lines.NodeCount(), 0);
-    unsigned currentStamp = 0;
     size_t checks = 0;
     struct Group {
         int up, down;
@@ -205,19 +231,17 @@ std::vector<Relation> KinshipQuery::BloodRelationsTo(const Sim& b) {
         std::vector<int> ancestors;
     };
     std::map<std::tuple<int, int, int, int>, Group> groups;
-    for (size_t ia = 0; ia < fromA.size() && checks < kMaxPairChecks; ++ia) {
-        const Lines::Step& sa = fromA[ia];
-        auto found = endsOfB.find(sa.node);
-        if (found == endsOfB.end()) continue;
-        for (int ib : found->second) {
+    for (size_t ib = 0; ib < fromB.size() && checks < kMaxPairChecks; ++ib) {
+        const Lines::Step& sb = fromB[ib];
+        for (int ia = lines.FirstPathOfAAt(sb.node); ia >= 0; ia = lines.NextPathOfA(ia)) {
             if (++checks > kMaxPairChecks) break;
-            const Lines::Step& sb = fromB[static_cast<size_t>(ib)];
-            ++currentStamp;
+            const Lines::Step& sa = fromA[static_cast<size_t>(ia)];
+            const unsigned stamp = lines.NewStamp();
             for (int s = sa.prev; s >= 0; s = fromA[static_cast<size_t>(s)].prev)
-                stamp[static_cast<size_t>(fromA[static_cast<size_t>(s)].node)] = currentStamp;
+                lines.Stamp(fromA[static_cast<size_t>(s)].node, stamp);
             bool meets = false;
             for (int s = sb.prev; s >= 0 && !meets; s = fromB[static_cast<size_t>(s)].prev)
-                meets = stamp[static_cast<size_t>(fromB[static_cast<size_t>(s)].node)] == currentStamp;
+                meets = lines.Stamped(fromB[static_cast<size_t>(s)].node, stamp);
             if (meets) continue;
             const int belowA = sa.prev >= 0 ? fromA[static_cast<size_t>(sa.prev)].node : -1;
             const int belowB = sb.prev >= 0 ? fromB[static_cast<size_t>(sb.prev)].node : -1;
@@ -230,6 +254,10 @@ std::vector<Relation> KinshipQuery::BloodRelationsTo(const Sim& b) {
                 group.ancestors.push_back(sa.node);
         }
     }
+    // Common ancestors are named in the order A's walk meets them (mother's side first).
+    for (auto& [key, group] : groups)
+        std::sort(group.ancestors.begin(), group.ancestors.end(),
+                  [&](int x, int y) { return lines.FirstPathOfAAt(x) < lines.FirstPathOfAAt(y); });
 
     // The same words reached through different ancestors (double cousins, a
     // great-grandmother on both sides) are one relation with all of them.
@@ -270,10 +298,49 @@ std::vector<Relation> FindRelations(const SimRegistry& registry, const Sim& a, c
     return query.RelationsTo(b);
 }
 
+namespace {
+
+constexpr int kCloseGenerations = 4;
+
+struct NearAncestor {
+    ParentIdentity who;
+    int depth;
+};
+
+// A Sim and its ancestors up to four generations, each at its nearest distance.
+void NearAncestors(const SimRegistry& registry, const Sim& sim, std::vector<NearAncestor>& out) {
+    out.clear();
+    ParentIdentity self;
+    self.kind = ParentIdentity::Kind::SimLink;
+    self.simId = sim.id;
+    out.push_back({self, 0});
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (out[i].depth == kCloseGenerations || out[i].who.kind != ParentIdentity::Kind::SimLink) continue;
+        const Sim* child = i == 0 ? &sim : registry.FindSim(out[i].who.simId);
+        if (child == nullptr) continue;
+        const RecordedParents parents = RecordedParentsOf(*child);
+        for (const ParentIdentity& who : {parents.mother, parents.father}) {
+            if (who.IsNone()) continue;
+            if (who.kind == ParentIdentity::Kind::SimLink && registry.FindSim(who.simId) == nullptr) continue;
+            const bool seen = std::any_of(out.begin(), out.end(), [&](const NearAncestor& n) { return n.who == who; });
+            if (!seen) out.push_back({who, out[i].depth + 1});
+        }
+    }
+}
+
+}  // namespace
+
 bool AreCloseRelatives(const SimRegistry& registry, const Sim& a, const Sim& b) {
-    KinshipQuery query(registry, a);
-    for (const Relation& relation : query.BloodRelationsTo(b))
-        if (relation.CousinDegree() <= 1) return true;
+    if (&a == &b) return false;
+    // The nearest common ancestor lies on two paths that meet nowhere else when
+    // the sum of the two distances is smallest, so the sums of the nearest
+    // distances decide, and only ancestors four generations up can count.
+    thread_local std::vector<NearAncestor> nearA, nearB;
+    NearAncestors(registry, a, nearA);
+    NearAncestors(registry, b, nearB);
+    for (const NearAncestor& x : nearA)
+        for (const NearAncestor& y : nearB)
+            if (x.depth + y.depth <= kCloseGenerations && x.who == y.who) return true;
     return false;
 }
 

@@ -81,8 +81,11 @@ private:
 /// Every way B is related to A (see KinshipQuery::RelationsTo).
 std::vector<Relation> FindRelations(const SimRegistry& registry, const Sim& a, const Sim& b);
 
-/// Whether A and B are blood relatives up to first cousins, however removed: the
-/// pairs a player would not match.
+/// Whether A and B are blood relatives up to first cousins: related within the
+/// fourth degree, counting the generations from each up to the nearest common
+/// ancestor (parents 1, grandparents and siblings 2, great-grandparents, aunts
+/// and nieces 3, first cousins, great-aunts and 2nd great-grandparents 4) — the
+/// pairs a player would not match. Walks four generations above each Sim only.
 bool AreCloseRelatives(const SimRegistry& registry, const Sim& a, const Sim& b);
 
 /// The relations through a partner (spouse, partner, in-laws, steps) of B to A,

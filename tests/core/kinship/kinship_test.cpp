@@ -242,12 +242,28 @@ TEST_F(KinshipTest, LoopsInDamagedLinksEnd) {
     EXPECT_EQ(terms[1], "23rd great-grandmother");
 }
 
-TEST_F(KinshipTest, CloseRelativesReachFirstCousinsHoweverRemoved) {
-    EXPECT_TRUE(AreCloseRelatives(reg, *s["Ida"], *s["Lena"]));
-    EXPECT_TRUE(AreCloseRelatives(reg, *s["Ida"], *s["Ray"]));   // first cousin 3 times removed
-    EXPECT_TRUE(AreCloseRelatives(reg, *s["Rose"], *s["Adam"])); // direct line
-    EXPECT_FALSE(AreCloseRelatives(reg, *s["Nina"], *s["Olga"])); // second cousins
-    EXPECT_FALSE(AreCloseRelatives(reg, *s["Carl"], *s["Kim"]));  // husband and wife
+TEST_F(KinshipTest, CloseRelativesReachFirstCousins) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool close;
+    } cases[] = {
+        {"Ida", "Lena", true},    // first cousins
+        {"Ida", "Max", true},     // half first cousins
+        {"Pia", "Adam", true},    // 2nd great-grandfather
+        {"Nina", "Dora", true},   // great-aunt (a half one)
+        {"Zed", "Ida", true},     // aunt, and first cousin once removed
+        {"Ida", "Olga", false},   // first cousin once removed
+        {"Rose", "Adam", false},  // 3rd great-grandfather
+        {"Nina", "Olga", false},  // second cousins
+        {"Carl", "Kim", false},   // husband and wife
+        {"Kim", "Adam", false},   // in-laws
+        {"Ida", "Ida", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AreCloseRelatives(reg, *s.at(c.a), *s.at(c.b)), c.close) << c.a << " / " << c.b;
+        EXPECT_EQ(AreCloseRelatives(reg, *s.at(c.b), *s.at(c.a)), c.close) << c.b << " / " << c.a;
+    }
 }
 
 TEST_F(KinshipTest, RelativesAreListedClosestFirstWithinADegree) {
