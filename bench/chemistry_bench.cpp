@@ -26,6 +26,17 @@ void BM_ChemistryMatching(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(MatchRows(reg, GenerateMatchResults(reg, options)));
 }
 
+// The same with "Leave out relatives": each proposal also asks whether the two
+// are relatives up to first cousins, walking both Sims' lines.
+void BM_ChemistryMatchingLeaveOutRelatives(benchmark::State& state) {
+    const SimRegistry& reg = bench::Loaded(int(state.range(0))).registry;
+    ChemMatchOptions options;
+    options.lifeStage = kLifeStageAdult;
+    options.townies = options.differentAges = options.matchedUp = options.married = true;
+    options.leaveOutRelatives = true;
+    for (auto _ : state) benchmark::DoNotOptimize(MatchRows(reg, GenerateMatchResults(reg, options)));
+}
+
 void BM_ChemistryReportLines(benchmark::State& state) {
     const SimRegistry& reg = bench::Loaded(int(state.range(0))).registry;
     for (auto _ : state) benchmark::DoNotOptimize(ChemistryReportLines(reg, kLifeStageAdult));
@@ -47,5 +58,6 @@ void BM_MatchmakerLists(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ChemistryMatching)->Apply(ApplySizes);
+BENCHMARK(BM_ChemistryMatchingLeaveOutRelatives)->Apply(ApplySizes);
 BENCHMARK(BM_ChemistryReportLines)->Apply(ApplySizes);
 BENCHMARK(BM_MatchmakerLists)->Apply(ApplySizes);

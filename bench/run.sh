@@ -9,6 +9,9 @@
 #   the tidy chart of the deepest Sim <= 0.1 x load;
 #   Sim groups, aspiration summary, search and neighborhood figures <= 0.5 x load;
 #   chemistry matching, the chemistry report and the matchmaker's lists each <= 0.5 x load;
+#   chemistry matching with "Leave out relatives" <= 1.2 x without;
+#   the relatives of the deepest Sim <= 1.3 x a plain load, as whole processes
+#   (bench/process/relatives.sh, run by hand);
 #   the family dialog's working copy: made on opening <= 0.5 x load, its changes
 #   found on OK <= 0.1 x load;
 #   every operation linear: time at 100,000 <= 11 x time at 10,000 (the
@@ -89,6 +92,7 @@ awk '
     line("search by first name / load", ratio("BM_SearchByFirstName/100000", "BM_Load/100000", cpu), 0.5)
     line("neighborhood figures / load", ratio("BM_NeighborhoodFigures/100000", "BM_Load/100000", cpu), 0.5)
     line("chemistry matching (adults, all options) / load", ratio("BM_ChemistryMatching/100000", "BM_Load/100000", cpu), 0.5)
+    line("chemistry matching leaving out relatives / without", ratio("BM_ChemistryMatchingLeaveOutRelatives/100000", "BM_ChemistryMatching/100000", cpu), 1.2)
     line("chemistry report lines (adults) / load", ratio("BM_ChemistryReportLines/100000", "BM_Load/100000", cpu), 0.5)
     line("matchmaker lists (adults, elders, townies) / load", ratio("BM_MatchmakerLists/100000", "BM_Load/100000", cpu), 0.5)
     if ("BM_RecordWalkFloor/100000" in cpu) {

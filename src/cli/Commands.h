@@ -59,3 +59,10 @@ int RunPairs(const CliOptions& options, const std::string& path, const Matchmake
 /// The availability list for an hour (7..24): name, hours, ordered by up to two
 /// order keys named as in the order dialog ("Last Name,First Name").
 int RunAvailable(const CliOptions& options, const std::string& path, int hour, const std::string& order);
+/// How B is related to A: "B is A's TERM." (or "B and A are not related."), a line
+/// per further relation, then the nearest common ancestors of each.
+int RunRelation(const CliOptions& options, const std::string& path, const std::string& nameA,
+                const std::string& nameB);
+/// Every relative of a Sim with its terms, closest first; `within` is the largest
+/// cousin degree listed (negative: all).
+int RunRelatives(const CliOptions& options, const std::string& path, const std::string& name, int within);

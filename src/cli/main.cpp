@@ -98,6 +98,10 @@ int main(int argc, char** argv) {
     matches->add_flag("--different-ages", match.differentAges, CliText("Allow different ages for match"));
     matches->add_flag("--matched-up", match.matchedUp, CliText("Include Sims who are matched up"));
     matches->add_flag("--married", match.married, CliText("Include Sims who are married or going steady"));
+    matches->add_flag("--best-pairs", match.bestPairs,
+                      CliText("Pair as many High, then Medium, chemistry pairs as possible instead of first come"));
+    matches->add_flag("--leave-out-relatives", match.leaveOutRelatives,
+                      CliText("Propose no blood relatives up to first cousins"));
     CLI::App* chemistry = app.add_subcommand("chemistry", CliText("Print the chemistry report of a life stage"));
     chemistry->add_option("FILE", file, CliText("Neighborhood file"))->required();
     chemistry->add_option("--age", age, CliText("Life stage"))->required()->check(CLI::IsMember({"elder", "adult", "teen"}));
@@ -109,6 +113,18 @@ int main(int argc, char** argv) {
     pairs->add_flag("--townies", pairSettings.townieCheck, CliText("Include Townies"));
     pairs->add_flag("--no-elders", noElders, CliText("Leave Elders out beside Adults"));
     pairs->add_flag("--filter-married", pairSettings.filterMarried, CliText("Hide married and committed pairs"));
+
+    std::string nameA, nameB;
+    int within = -1;
+    CLI::App* relation = app.add_subcommand("relation", CliText("Print how the second Sim is related to the first"));
+    relation->add_option("FILE", file, CliText("Neighborhood file"))->required();
+    relation->add_option("A", nameA, CliText("Full name of the first Sim"))->required();
+    relation->add_option("B", nameB, CliText("Full name of the second Sim"))->required();
+    CLI::App* relatives = app.add_subcommand("relatives", CliText("Print every relative of a Sim with its relation, closest first"));
+    relatives->add_option("FILE", file, CliText("Neighborhood file"))->required();
+    relatives->add_option("A", nameA, CliText("Full name of the Sim"))->required();
+    relatives->add_option("--within", within, CliText("Largest cousin degree listed (0: no cousins, 1: first cousins...)"))
+        ->check(CLI::NonNegativeNumber);
 
     try {
         app.parse(argc, argv);
@@ -143,6 +159,8 @@ int main(int argc, char** argv) {
         pairSettings.elderCheck = !noElders;
         return RunPairs(options, file, pairSettings);
     }
+    if (*relation) return RunRelation(options, file, nameA, nameB);
+    if (*relatives) return RunRelatives(options, file, nameA, within);
     std::cout << app.help();
     return kExitOk;
 }

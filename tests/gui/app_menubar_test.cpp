@@ -74,6 +74,7 @@ const std::vector<ExpectedMenu> kExpected = {
       {26, "&Name Generator", "Generate a random name for your new Sim", 0, 0},
       {27, "Create Family &Tree...", "Set up the Family Tree for all of your Sims", 0, 0},
       {28, "&Show Family Tree...\tCtrl-T", "Generate and display the Family Tree", Ctrl, 'T'},
+      {94, "&Relationship...", "Show how two Sims are related", 0, 0},
       {29, "&Career Info", "Display information for all careers and find one that suits your Sim's skills", 0, 0}}},
     {"&Help",
      {{4, "Help\tF1", "Show help contents", wxACCEL_NORMAL, WXK_F1},

@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "base/Translate.h"
 #include "editing/LoveRules.h"
+#include "kinship/Kinship.h"
 #include "model/Family.h"
 #include "model/Sim.h"
 #include "model/SimRegistry.h"
@@ -40,6 +41,7 @@ private:
 }  // namespace
 
 std::vector<MatchResult> GenerateMatchResults(const SimRegistry& registry, const ChemMatchOptions& options) {
+    if (options.bestPairs) return GenerateBestPairResults(registry, options);
     std::vector<MatchResult> results;
     for (const Family* family : registry.families)
         for (const Sim* sim : family->members)
@@ -63,6 +65,8 @@ std::vector<MatchResult> GenerateMatchResults(const SimRegistry& registry, const
             // The row's own proposal so far counts as taken too.
             if (other->id == result.partnerId || taken.Contains(other->id)) continue;
             if (entry.type > result.value) {
+                // Asked last: it walks both Sims' lines.
+                if (options.leaveOutRelatives && AreCloseRelatives(registry, *sim, *other)) continue;
                 result.partnerId = other->id;
                 result.value = entry.type;
             }

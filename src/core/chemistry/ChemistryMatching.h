@@ -14,6 +14,12 @@ struct ChemMatchOptions {
     bool differentAges = false; // "&Allow different ages for match"
     bool matchedUp = false;     // "Ma&tched up"
     bool married = false;       // "Married/&Going Steady"
+    /// "Best pairs overall": as many High pairs as possible, then as many
+    /// Medium ones, instead of each Sim in list order taking its best partner.
+    bool bestPairs = false;
+    /// "Leave out relatives": no proposal between blood relatives up to first
+    /// cousins (however removed).
+    bool leaveOutRelatives = false;
 };
 
 /// Whether a Sim may take part in a match under the options: Married and
@@ -35,7 +41,19 @@ struct MatchResult {
 /// type (High before Medium; "Crush or Love" never proposes). A Sim proposed
 /// to one row is not proposed to a later one; an entry naming the Sim itself
 /// is never a proposal.
+/// With `bestPairs` the rows are those of GenerateBestPairResults instead.
 std::vector<MatchResult> GenerateMatchResults(const SimRegistry& registry, const ChemMatchOptions& options);
+
+/// "Best pairs overall": the same rows and the same candidate partners (the
+/// rows' Medium and High chemistry entries under the same filters), paired so
+/// that as many High pairs as possible are made, then as many Medium ones (a
+/// maximum-weight matching; a pair's type is the higher of the two Sims'
+/// entries for each other that qualify). A row paired with another row proposes
+/// it, and that row proposes this one. Exact for every group of Sims linked by
+/// chemistry of up to kBestPairsExactLimit Sims; a larger group is paired High
+/// first, then Medium, in list order.
+std::vector<MatchResult> GenerateBestPairResults(const SimRegistry& registry, const ChemMatchOptions& options);
+constexpr int kBestPairsExactLimit = 600;
 
 /// One row of the results list as shown.
 struct MatchRow {

@@ -9,6 +9,7 @@
 #include "base/Translate.h"
 #include "base/Utf8Text.h"
 #include "export/GedcomLines.h"
+#include "model/ParentIdentity.h"
 #include "model/Family.h"
 #include "model/Sim.h"
 #include "model/SimRegistry.h"
@@ -268,14 +269,11 @@ private:
         return it == sparseIndex_.end() ? -1 : it->second;
     }
 
-    // The person a parent reference names: a Sim when it is linked to one (or
-    // carries no typed name), otherwise the typed-in name's own person.
-    int ParentIndex(const ParentRef& ref, bool asMother) {
-        if (ref.isSim || ref.name.empty()) {
-            if (ref.simId < 0) return -1;
-            return PersonOfSim(ref.simId);
-        }
-        auto [it, added] = typedIndex_.try_emplace(ref.name, static_cast<int>(people_.size()));
+    // The person a parent stands for: a Sim, or the typed-in name's own person.
+    int ParentIndex(const ParentIdentity& who, bool asMother) {
+        if (who.IsNone()) return -1;
+        if (who.kind == ParentIdentity::Kind::SimLink) return PersonOfSim(who.simId);
+        auto [it, added] = typedIndex_.try_emplace(who.typedName, static_cast<int>(people_.size()));
         if (added) {
             Person p;
             p.typedName = it->first;
@@ -294,14 +292,10 @@ private:
             }
 #endif
             const Sim& sim = *people_[i].sim;
-            const int child = static_cast<int>(i);
-            int mom = ParentIndex(sim.mom, true);
-            int dad = ParentIndex(sim.dad, false);
-            // A Sim recorded as its own parent would make a loop in every chart.
-            if (mom == child) mom = -1;
-            if (dad == child) dad = -1;
-            // The same person as mother and father is one parent, not a couple.
-            if (mom == dad) dad = -1;
+            const RecordedParents parents = RecordedParentsOf(sim);
+            int mom = ParentIndex(parents.mother, true);
+            int dad = ParentIndex(parents.father, false);
+            if (mom == dad) dad = -1;  // both unknown (a link to a Sim no longer there)
             if (mom < 0 && dad < 0) continue;
             if (mom >= 0 && dad < 0 && IsMale(mom)) std::swap(mom, dad);
             else if (dad >= 0 && mom < 0 && !IsMale(dad)) std::swap(mom, dad);

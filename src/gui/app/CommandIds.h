@@ -48,4 +48,5 @@ enum MainId : int {
     ID_FAMILY_NAMES = 91,
     ID_UNDO = 92,
     ID_REDO = 93,
+    ID_RELATIONSHIP = 94,
 };

@@ -66,6 +66,8 @@ ChemMatchOptions ReadChemMatchOptions() {
     options.differentAges = flag(ConfigKey::ChemMatchDifferentAges);
     options.matchedUp = flag(ConfigKey::ChemMatchMatchedUp);
     options.married = flag(ConfigKey::ChemMatchMarried);
+    options.bestPairs = flag(ConfigKey::ChemMatchBestPairs);
+    options.leaveOutRelatives = flag(ConfigKey::ChemMatchLeaveOutRelatives);
     return options;
 }
 
@@ -76,4 +78,6 @@ void WriteChemMatchOptions(const ChemMatchOptions& options) {
     config->Write(ConfigKey::ChemMatchDifferentAges, options.differentAges ? "1" : "0");
     config->Write(ConfigKey::ChemMatchMatchedUp, options.matchedUp ? "1" : "0");
     config->Write(ConfigKey::ChemMatchMarried, options.married ? "1" : "0");
+    config->Write(ConfigKey::ChemMatchBestPairs, options.bestPairs ? "1" : "0");
+    config->Write(ConfigKey::ChemMatchLeaveOutRelatives, options.leaveOutRelatives ? "1" : "0");
 }

@@ -21,6 +21,8 @@ inline constexpr const char* ChemMatchTownies = "ChemMatchTownies";
 inline constexpr const char* ChemMatchDifferentAges = "ChemMatchDifferentAges";
 inline constexpr const char* ChemMatchMatchedUp = "ChemMatchMatchedUp";
 inline constexpr const char* ChemMatchMarried = "ChemMatchMarried";
+inline constexpr const char* ChemMatchBestPairs = "ChemMatchBestPairs";
+inline constexpr const char* ChemMatchLeaveOutRelatives = "ChemMatchLeaveOutRelatives";
 inline constexpr const char* AutoSaveSeconds = "AutoSaveSeconds";  // between recovery copies; 0: none
 inline constexpr const char* TreeSideways = "TreeSideways";  // "1": family trees are drawn sideways
 }  // namespace ConfigKey

@@ -16,6 +16,7 @@ void NestrelFrame::BindCommands() {
     BindMoveCommands();
     BindTreeCommands();
     BindChemistryCommands();
+    BindKinshipCommands();
     BindSettingsCommands();
     BindReportCommands();
     BindCareerCommands();

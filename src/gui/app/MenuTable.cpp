@@ -68,6 +68,7 @@ const std::vector<MenuSpec>& MainMenuTable() {
              {ID_NAME_GENERATOR, N_("&Name Generator"), N_("Generate a random name for your new Sim")},
              {ID_CREATE_TREE, N_("Create Family &Tree..."), N_("Set up the Family Tree for all of your Sims")},
              {ID_SHOW_TREE, N_("&Show Family Tree...\tCtrl-T"), N_("Generate and display the Family Tree")},
+             {ID_RELATIONSHIP, N_("&Relationship..."), N_("Show how two Sims are related")},
              {ID_CAREER_INFO, N_("&Career Info"),
               N_("Display information for all careers and find one that suits your Sim's skills")},
          }},

@@ -251,6 +251,8 @@ private:
     void OnCreateTree(wxCommandEvent& event);
     void OnShowTree(wxCommandEvent& event);
     void BindChemistryCommands();  // FrameChemistry.cpp: ids 5, 6, 8
+    void BindKinshipCommands();    // FrameKinship.cpp: the Relationship window
+    void OnRelationship(wxCommandEvent& event);
     void OnChemistryCommand(wxCommandEvent& event);
     void BindSettingsCommands();  // FrameSettings.cpp: ids 2, 3, 23, 26, 32, 33
     void OnFullList(wxCommandEvent& event);

@@ -18,11 +18,14 @@
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
+#include "kinship/Kinship.h"
 #include "model/Sim.h"
 #include "model/SimRegistry.h"
 #include "model/Vocabulary.h"
 
 namespace {
+// The colour of a proposed pair who are close relatives.
+wxColour RelativeColour() { return wxColour(192, 0, 0); }
 enum { ID_AGE = 0, ID_DIFFERENT_AGES = 1, ID_TOWNIES = 2, ID_MATCHED_UP = 3, ID_MARRIED = 4, ID_RESULTS = 5,
        ID_GENERATE = 6, ID_SHOW_CHEMISTRY = 7, ID_ACCEPT = 8 };
 }  // namespace
@@ -48,6 +51,13 @@ ChemistryMatchingDialog::ChemistryMatchingDialog(wxWindow* parent, SimRegistry& 
     optionsBox->Add(new wxStaticText(box, wxID_ANY, _("Include statuses:")), 0, wxALL, 3);
     optionsBox->Add(options_[2], 0, wxLEFT | wxALL, 3);
     optionsBox->Add(options_[3], 0, wxLEFT | wxALL, 3);
+    leaveOutRelatives_ = new wxCheckBox(box, wxID_ANY, _("Leave out re&latives"));
+    leaveOutRelatives_->SetToolTip(_("Propose no pairs of blood relatives up to first cousins"));
+    bestPairs_ = new wxCheckBox(box, wxID_ANY, _("&Best pairs overall"));
+    bestPairs_->SetToolTip(_("Make as many High pairs as possible, then as many Medium ones, "
+                             "instead of letting each Sim in turn take its best partner"));
+    optionsBox->Add(leaveOutRelatives_, 0, wxALL, 3);
+    optionsBox->Add(bestPairs_, 0, wxALL, 3);
 
     auto* resultsBox = new wxStaticBoxSizer(wxVERTICAL, this, _("3. View Results"));
     wxWindow* rbox = resultsBox->GetStaticBox();
@@ -91,6 +101,8 @@ ChemistryMatchingDialog::ChemistryMatchingDialog(wxWindow* parent, SimRegistry& 
     options_[1]->SetValue(stored.differentAges);
     options_[2]->SetValue(stored.matchedUp);
     options_[3]->SetValue(stored.married);
+    bestPairs_->SetValue(stored.bestPairs);
+    leaveOutRelatives_->SetValue(stored.leaveOutRelatives);
 }
 
 ChemistryMatchingDialog::~ChemistryMatchingDialog() { WriteChemMatchOptions(CurrentOptions()); }
@@ -102,6 +114,8 @@ ChemMatchOptions ChemistryMatchingDialog::CurrentOptions() const {
     options.differentAges = options_[1]->GetValue();
     options.matchedUp = options_[2]->GetValue();
     options.married = options_[3]->GetValue();
+    options.bestPairs = bestPairs_->GetValue();
+    options.leaveOutRelatives = leaveOutRelatives_->GetValue();
     return options;
 }
 
@@ -115,6 +129,12 @@ void ChemistryMatchingDialog::GenerateResults() {
         results_->SetItem(item, 1, ToWx(row.male));
         results_->SetItem(item, 2, ToWx(row.type));
         rowResults_.push_back(row.resultIndex);
+        // A pair of relatives up to first cousins stands out in red.
+        const MatchResult& result = matchResults_[row.resultIndex];
+        const Sim* sim = registry_.FindSim(result.simId);
+        const Sim* partner = registry_.FindSim(result.partnerId);
+        if (sim != nullptr && partner != nullptr && AreCloseRelatives(registry_, *sim, *partner))
+            results_->SetItemTextColour(item, RelativeColour());
     }
 }
 

@@ -36,6 +36,10 @@ public:
     wxRadioBox* AgeBox() const { return ageBox_; }
     /// 0 Townies, 1 different ages, 2 Matched up, 3 Married/Going Steady.
     wxCheckBox* Option(int which) const { return options_[which]; }
+    /// "&Best pairs overall" (off: each Sim in list order takes its best partner).
+    wxCheckBox* BestPairsBox() const { return bestPairs_; }
+    /// "Leave out re&latives": no proposals between relatives up to first cousins.
+    wxCheckBox* LeaveOutRelativesBox() const { return leaveOutRelatives_; }
     wxListCtrl* ResultList() const { return results_; }
     /// Says which match "&Accept Match" made; empty until one is made.
     wxStaticText* MadeNote() const { return made_; }
@@ -51,6 +55,8 @@ private:
     bool changed_ = false;
     wxRadioBox* ageBox_ = nullptr;
     wxCheckBox* options_[4] = {};
+    wxCheckBox* bestPairs_ = nullptr;
+    wxCheckBox* leaveOutRelatives_ = nullptr;
     wxListCtrl* results_ = nullptr;
     wxStaticText* made_ = nullptr;
 };
