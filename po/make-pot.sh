@@ -12,7 +12,7 @@ cd "$src"
 find src \( -name '*.cpp' -o -name '*.h' \) -print | LC_ALL=C sort >"$out.files"
 xgettext --from-code=UTF-8 --language=C++ --add-comments=TRANSLATORS: \
   --keyword=_ --keyword=tr --keyword=CliText --keyword=N_ --keyword=wxTRANSLATE --keyword=wxGetTranslation:1 \
-  --keyword=wxPLURAL:1,2 --keyword=wxGETTEXT_IN_CONTEXT:1c,2 \
+  --keyword=wxPLURAL:1,2 --keyword=wxGETTEXT_IN_CONTEXT:1c,2 --keyword=trc:1c,2 \
   --package-name=Nestrel --package-version="$version" \
   --copyright-holder="the Nestrel developers" --msgid-bugs-address="nestrel@example.org" \
   --add-location=file --sort-by-file \
