@@ -31,7 +31,11 @@ MessageShotRegistration deleteQuestion("delete-sim-question", [](ShotContext& c)
     c.frame.ProcessWindowEvent(event);
 });
 
-MessageShotRegistration saveQuestion("save-question", [](ShotContext& c) { Command(c.frame, ID_NEW); });
+// New asks only about unsaved changes: the neighborhood is marked changed first.
+MessageShotRegistration saveQuestion("save-question", [](ShotContext& c) {
+    c.frame.SetModified(true);
+    Command(c.frame, ID_NEW);
+});
 
 // A copy as the timer writes it, offered as at the start after a crash. Closed, the
 // question keeps the copy aside in the staged state folder; the neighborhood stays.
