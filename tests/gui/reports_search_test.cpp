@@ -1,7 +1,10 @@
 // The Sim search, the Sim information card and its friend list, opened from the main
 // window's commands.
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/srchctrl.h>
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
 
@@ -183,6 +186,38 @@ TEST_F(SearchDialogTest, FindsAsTypedByAnyPartOfTheNameAndChoosingSelectsTheSimI
     EXPECT_EQ(typed[0], "ANN Jones (Jones, " + LifeStageText(bigAnn_->LifeStage()) + ")");
     EXPECT_EQ(SelectedRowText(FamilyBox(frame)).rfind("Jones", 0), 0u);
     EXPECT_EQ(SelectedRowText(SimBox(frame)).rfind("Bob Jones", 0), 0u);
+}
+
+TEST_F(SearchDialogTest, TypingMorFindsTheMorenosFirstAndTheToolbarLeadsThere) {
+    NestrelFrame& frame = BuildFrame();
+    ASSERT_TRUE(frame.LoadFile(SourceDir() + "/resources/Data/Example.NBD"));
+    frame.RefreshFamilies();
+    std::vector<std::string> typed;
+    wxTEST_DIALOG(frame.ProcessCommand(ID_FIND_SIM), AnswerSearch([&](SimSearchDialog* dlg) {
+                      for (const char* letter : {"m", "o", "r"}) dlg->NameField()->AppendText(letter);
+                      typed = Entries(dlg->Results());
+                      return wxID_OK;
+                  }));
+    ASSERT_FALSE(typed.empty());
+    // The family name begins with the letters: every Moreno comes before any name that
+    // only holds them inside a word.
+    size_t leading = 0;
+    while (leading < typed.size() && typed[leading].find(" Moreno (Moreno, ") != std::string::npos) ++leading;
+    const auto all = std::count_if(typed.begin(), typed.end(),
+                                   [](const std::string& row) { return row.find(" Moreno (Moreno, ") != std::string::npos; });
+    EXPECT_GE(all, 2) << typed[0];
+    EXPECT_EQ(static_cast<long>(leading), all) << typed[0];
+
+    // The toolbar's quick find opens the same results.
+    std::vector<std::string> quick;
+    frame.QuickFind()->ChangeValue("mor");
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, frame.QuickFind()->GetId());
+    enter.SetEventObject(frame.QuickFind());
+    wxTEST_DIALOG(frame.QuickFind()->GetEventHandler()->ProcessEvent(enter), AnswerSearch([&](SimSearchDialog* dlg) {
+                      quick = Entries(dlg->Results());
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(quick, typed);
 }
 
 TEST_F(SearchDialogTest, CardOfASimThatIsGoneOpensNothing) {

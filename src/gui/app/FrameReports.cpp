@@ -10,6 +10,8 @@
 #include "reports/SimCardDialog.h"
 #include "reports/SimGroupsDialog.h"
 #include "reports/TextListDialog.h"
+#include <wx/textctrl.h>
+
 #include "reports/SimSearchDialog.h"
 
 void NestrelFrame::BindReportCommands() {
@@ -32,8 +34,15 @@ void NestrelFrame::ShowSimInfo(wxWindow* parent, int32_t simId, bool familyAllow
     EditFamily(sim->family->id, simId);
 }
 
-void NestrelFrame::OnFindSim(wxCommandEvent&) {
+void NestrelFrame::OnFindSim(wxCommandEvent&) { FindSims(wxEmptyString); }
+
+void NestrelFrame::FindSims(const wxString& text) {
     SimSearchDialog dlg(this, *this, true);
+    if (!text.empty()) {
+        dlg.NameField()->ChangeValue(text);
+        dlg.NameField()->SetInsertionPointEnd();
+        dlg.FindAsTyped();
+    }
     dlg.ShowModal();
 }
 

@@ -1,9 +1,11 @@
 #include <wx/intl.h>
+#include <wx/srchctrl.h>
 #include <wx/toolbar.h>
 
 #include "app/CommandIds.h"
 #include "app/NestrelFrame.h"
 #include "common/ArtProvider.h"
+#include "common/FontScale.h"
 #include "common/ResBitmap.h"
 #include "base/Translate.h"
 
@@ -56,5 +58,18 @@ void NestrelFrame::BuildToolBar() {
         toolBar->AddTool(kTools[i].id, wxGetTranslation(kTools[i].label), image,
                          wxGetTranslation(kTools[i].tooltip), wxITEM_NORMAL);
     }
+    // Quick find: a name or part of one, Enter, and the find window shows who matches.
+    toolBar->AddSeparator();
+    quickFind_ = new wxSearchCtrl(toolBar, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                  wxSize(FontScaledWidth(toolBar, 160), -1), wxTE_PROCESS_ENTER);
+    quickFind_->SetDescriptiveText(_("Find a Sim"));
+    quickFind_->SetToolTip(_("Type any part of a name and press Enter"));
+    auto find = [this](wxCommandEvent&) {
+        const wxString text = quickFind_->GetValue().Strip(wxString::both);
+        if (!text.empty()) FindSims(text);
+    };
+    quickFind_->Bind(wxEVT_SEARCH, find);
+    quickFind_->Bind(wxEVT_TEXT_ENTER, find);
+    toolBar->AddControl(quickFind_);
     toolBar->Realize();
 }

@@ -21,6 +21,7 @@ class wxPanel;
 class wxBitmapButton;
 class wxButton;
 class wxComboBox;
+class wxSearchCtrl;
 class wxListEvent;
 class wxStaticText;
 class DisplayListCtrl;
@@ -233,6 +234,12 @@ private:
     void BindEditingCommands();  // FrameEditing.cpp: ids 40, 41
     void BindReportCommands();   // FrameReports.cpp: ids 9, 24, 25 and the family names
     void OnFindSim(wxCommandEvent& event);
+public:
+    /// The find window, its results already there for `text` (the toolbar's quick
+    /// find); empty text opens it blank.
+    void FindSims(const wxString& text);
+    wxSearchCtrl* QuickFind() const { return quickFind_; }
+private:
     void OnSimGroups(wxCommandEvent& event);
     void OnFileProperties(wxCommandEvent& event);
     void OnFamilyNames(wxCommandEvent& event);
@@ -327,6 +334,7 @@ private:
     wxBitmapButton* deleteSimButton_ = nullptr;
     wxStaticText* hourLabel_ = nullptr;
     wxComboBox* hourChoice_ = nullptr;
+    wxSearchCtrl* quickFind_ = nullptr;  // the toolbar's quick find
     wxButton* fullListButton_ = nullptr;
     wxStaticText* familyLabel_ = nullptr;
     RowListCtrl* familyListBox_ = nullptr;
