@@ -304,6 +304,7 @@ constexpr int kCloseGenerations = 4;
 
 struct NearAncestor {
     ParentIdentity who;
+    const Sim* sim;  // the Sim, when `who` is one; its parents are looked at next
     int depth;
 };
 
@@ -313,17 +314,20 @@ void NearAncestors(const SimRegistry& registry, const Sim& sim, std::vector<Near
     ParentIdentity self;
     self.kind = ParentIdentity::Kind::SimLink;
     self.simId = sim.id;
-    out.push_back({self, 0});
+    out.push_back({self, &sim, 0});
     for (size_t i = 0; i < out.size(); ++i) {
-        if (out[i].depth == kCloseGenerations || out[i].who.kind != ParentIdentity::Kind::SimLink) continue;
-        const Sim* child = i == 0 ? &sim : registry.FindSim(out[i].who.simId);
-        if (child == nullptr) continue;
+        const Sim* child = out[i].sim;
+        if (out[i].depth == kCloseGenerations || child == nullptr) continue;
         const RecordedParents parents = RecordedParentsOf(*child);
         for (const ParentIdentity& who : {parents.mother, parents.father}) {
             if (who.IsNone()) continue;
-            if (who.kind == ParentIdentity::Kind::SimLink && registry.FindSim(who.simId) == nullptr) continue;
+            const Sim* parent = nullptr;
+            if (who.kind == ParentIdentity::Kind::SimLink) {
+                parent = registry.FindSim(who.simId);
+                if (parent == nullptr) continue;
+            }
             const bool seen = std::any_of(out.begin(), out.end(), [&](const NearAncestor& n) { return n.who == who; });
-            if (!seen) out.push_back({who, out[i].depth + 1});
+            if (!seen) out.push_back({who, parent, out[i].depth + 1});
         }
     }
 }

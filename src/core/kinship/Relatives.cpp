@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <deque>
+#include <string>
+#include <tuple>
 #include <unordered_set>
 
 #include "base/Text.h"
@@ -161,15 +163,26 @@ std::vector<Relative> ListRelatives(const SimRegistry& registry, const ChildrenI
                           [&](const Relation& r) { return r.CousinDegree() > maxCousinDegree; });
         if (!relative.relations.empty()) relatives.push_back(std::move(relative));
     }
-    std::stable_sort(relatives.begin(), relatives.end(), [&](const Relative& x, const Relative& y) {
-        const Relation& rx = x.relations.front();
-        const Relation& ry = y.relations.front();
-        auto key = [](const Relation& r) {
-            return std::make_tuple(r.kind == Relation::Kind::Blood ? 0 : 1, r.Generations(), std::abs(r.up - r.down),
-                                   r.up);
-        };
-        if (key(rx) != key(ry)) return key(rx) < key(ry);
-        return CompareNoCase(registry.FindSim(x.simId)->SortName(), registry.FindSim(y.simId)->SortName()) < 0;
+    // Each relative's place worked out once: the closest relation, then the name.
+    struct Place {
+        std::tuple<int, int, int, int> closeness;
+        std::string name;
+        size_t index;
+    };
+    std::vector<Place> places;
+    places.reserve(relatives.size());
+    for (size_t i = 0; i < relatives.size(); ++i) {
+        const Relation& r = relatives[i].relations.front();
+        places.push_back({{r.kind == Relation::Kind::Blood ? 0 : 1, r.Generations(), std::abs(r.up - r.down), r.up},
+                          AsciiLower(registry.FindSim(relatives[i].simId)->SortName()), i});
+    }
+    std::stable_sort(places.begin(), places.end(), [](const Place& x, const Place& y) {
+        if (x.closeness != y.closeness) return x.closeness < y.closeness;
+        return x.name < y.name;
     });
-    return relatives;
+    std::vector<Relative> ordered;
+    ordered.reserve(relatives.size());
+    for (const Place& place : places) ordered.push_back(std::move(relatives[place.index]));
+    return ordered;
 }
+

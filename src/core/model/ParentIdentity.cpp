@@ -2,19 +2,6 @@
 
 #include "model/Sim.h"
 
-ParentIdentity IdentifyParent(const ParentRef& ref) {
-    ParentIdentity who;
-    if (ref.isSim || ref.name.empty()) {
-        if (ref.simId < 0) return who;
-        who.kind = ParentIdentity::Kind::SimLink;
-        who.simId = ref.simId;
-        return who;
-    }
-    who.kind = ParentIdentity::Kind::TypedName;
-    who.typedName = ref.name;
-    return who;
-}
-
 RecordedParents RecordedParentsOf(const ::Sim& child) {
     RecordedParents parents{IdentifyParent(child.mom), IdentifyParent(child.dad)};
     auto isSelf = [&](const ParentIdentity& who) {

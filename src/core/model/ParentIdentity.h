@@ -23,7 +23,18 @@ struct ParentIdentity {
 };
 
 /// The person a reference names; None for an empty reference.
-ParentIdentity IdentifyParent(const ParentRef& ref);
+inline ParentIdentity IdentifyParent(const ParentRef& ref) {
+    ParentIdentity who;
+    if (ref.isSim || ref.name.empty()) {
+        if (ref.simId < 0) return who;
+        who.kind = ParentIdentity::Kind::SimLink;
+        who.simId = ref.simId;
+        return who;
+    }
+    who.kind = ParentIdentity::Kind::TypedName;
+    who.typedName = ref.name;
+    return who;
+}
 
 /// A Sim's recorded parents as the family lines join them: a Sim named as its
 /// own parent is left out (it would make a loop in every chart), and the same
