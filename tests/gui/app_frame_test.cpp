@@ -5,6 +5,7 @@
 #include <wx/icon.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/srchctrl.h>
 #include <wx/toolbar.h>
 
 #include "app/CommandIds.h"
@@ -52,7 +53,7 @@ TEST_F(StartUpTest, WindowHasItsTitleNamesIconAndSizeLimits) {
     EXPECT_EQ(status->GetStatusWidth(1), 250);
 }
 
-TEST_F(StartUpTest, ToolbarHasTheFiveToolsWithTheirPictures) {
+TEST_F(StartUpTest, ToolbarHasTheFiveToolsWithTheirPicturesThenTheQuickFind) {
     struct Tool {
         int id;
         const char* label;
@@ -67,7 +68,9 @@ TEST_F(StartUpTest, ToolbarHasTheFiveToolsWithTheirPictures) {
     wxToolBar* bar = frame.GetToolBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(Utf8(bar->GetName()), "toolbar");
-    ASSERT_EQ(bar->GetToolsCount(), std::size(expected));
+    // The five tools, a separator and the quick find field.
+    ASSERT_EQ(bar->GetToolsCount(), std::size(expected) + 2);
+    EXPECT_EQ(bar->GetToolByPos(static_cast<int>(std::size(expected)) + 1)->GetControl(), frame.QuickFind());
     for (size_t i = 0; i < std::size(expected); ++i) {
         const wxToolBarToolBase* tool = bar->GetToolByPos(static_cast<int>(i));
         SCOPED_TRACE(expected[i].label);
@@ -83,7 +86,7 @@ TEST_F(StartUpTest, MissingToolbarPicturesAreDrawnFromTheCompiledInIcons) {
     std::filesystem::remove_all(installDir_ + "/res");
     NestrelFrame& frame = BuildFrame();  // the test log fails on any error box
     wxToolBar* bar = frame.GetToolBar();
-    ASSERT_EQ(bar->GetToolsCount(), 5u);
+    ASSERT_EQ(bar->GetToolsCount(), 7u);  // five tools, a separator, the quick find
     for (size_t i = 0; i < 5; ++i) {
         const wxBitmap picture = bar->GetToolByPos(static_cast<int>(i))->GetNormalBitmap();
         ASSERT_TRUE(picture.IsOk()) << i;
