@@ -49,7 +49,11 @@ int WordRank(const std::string& name, const std::string& word) {
 
 SimFinder::SimFinder(const SimRegistry& registry) : registry_(registry) {
     entries_.reserve(registry.allSims.Count());
-    for (const Sim* sim : registry.allSims) entries_.push_back({sim->id, FoldForSearch(sim->ShownFullName())});
+    for (const Sim* sim : registry.allSims) {
+        std::string shown = sim->ShownFullName();
+        std::string folded = FoldForSearch(shown);
+        entries_.push_back({sim->id, std::move(shown), std::move(folded)});
+    }
 }
 
 std::vector<FoundSim> SimFinder::Find(std::string_view text, size_t limit) const {
@@ -70,35 +74,27 @@ std::vector<FoundSim> SimFinder::Find(std::string_view text, size_t limit) const
             }
             worst = std::max(worst, rank);
         }
-        if (worst >= 0) hits.push_back({worst, &entry});
-    }
-    std::vector<FoundSim> found;
-    std::vector<int> ranks;
-    found.reserve(hits.size());
-    for (const Hit& hit : hits) {
         // A Sim deleted since the finder was made is not found.
-        const Sim* sim = registry_.FindSim(hit.entry->simId);
-        if (sim == nullptr) continue;
-        ranks.push_back(hit.rank);
+        if (worst >= 0 && registry_.FindSim(entry.simId) != nullptr) hits.push_back({worst, &entry});
+    }
+    // Only the results shown are put in order and described: a keystroke that matches
+    // most of a large neighborhood costs a partial sort, not a full one.
+    auto before = [](const Hit& a, const Hit& b) {
+        if (a.rank != b.rank) return a.rank < b.rank;
+        return ShownBefore(a.entry->shown, b.entry->shown);
+    };
+    const size_t shown = limit != 0 && limit < hits.size() ? limit : hits.size();
+    std::partial_sort(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(shown), hits.end(), before);
+    std::vector<FoundSim> found;
+    found.reserve(shown);
+    for (size_t i = 0; i < shown; ++i) {
+        const Sim* sim = registry_.FindSim(hits[i].entry->simId);
         FoundSim one;
         one.simId = sim->id;
-        one.fullName = sim->ShownFullName();
+        one.fullName = hits[i].entry->shown;
         if (sim->family != nullptr) one.family = TextAsUtf8(sim->family->name);
         one.lifeStage = LifeStageText(sim->LifeStage());
         found.push_back(std::move(one));
     }
-    // Ranks travel beside the results while they are sorted.
-    std::vector<size_t> order(found.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (ranks[a] != ranks[b]) return ranks[a] < ranks[b];
-        return ShownBefore(found[a].fullName, found[b].fullName);
-    });
-    std::vector<FoundSim> sorted;
-    sorted.reserve(found.size());
-    for (size_t index : order) {
-        if (limit != 0 && sorted.size() == limit) break;
-        sorted.push_back(std::move(found[index]));
-    }
-    return sorted;
+    return found;
 }

@@ -31,7 +31,8 @@ public:
 private:
     struct Entry {
         int32_t simId;
-        std::string folded;  // "first family", folded for search
+        std::string shown;   // "first family" as shown, for the order of the results
+        std::string folded;  // the same, folded for search
     };
     const SimRegistry& registry_;
     std::vector<Entry> entries_;
