@@ -1,6 +1,5 @@
 #include "LoadedNeighborhood.h"
 
-#include <filesystem>
 #include <iostream>
 
 #include "CliText.h"
@@ -50,49 +49,34 @@ bool LoadedNeighborhood::LoadCareers() {
 }
 
 bool LoadedNeighborhood::LoadFile(const std::string& path, bool keepText, ProgressFn progress) {
-    if (!keepText) {
-        // Read in pieces: the file's text is never held whole.
-        InputFile probe;
-        if (!probe.Open(path)) {
-            std::cerr << "nestrel-cli: " << probe.Error() << '\n';
-            return false;
-        }
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(path, ec) && probe.SizeHint() == 0) {
-            std::cerr << CliText("nestrel-cli: ") << path << CliText(" is empty\n");
-            return false;
-        }
-        probe.Close();
-        registry.name = path;
-        file.SetProgress(std::move(progress));
-        const bool read = file.ReadFile(path);
-        file.SetProgress({});
-        if (!read) {
-            if (!file.LastError().empty())
-                std::cerr << "nestrel-cli: " << file.LastError() << '\n';
-            else
-                std::cerr << "nestrel-cli: " << path << " holds no neighborhood\n";
-            return false;
-        }
-        return true;
-    }
-    std::string contents;
-    std::string error;
-    if (!ReadWholeFile(path, contents, &error)) {
-        std::cerr << "nestrel-cli: " << error << '\n';
+    // Read in pieces: a file that is damaged beyond the reader's limits (a line of a
+    // gigabyte) is refused after its first piece, before its text is held whole.
+    InputFile probe;
+    if (!probe.Open(path)) {
+        std::cerr << "nestrel-cli: " << probe.Error() << '\n';
         return false;
     }
-    if (contents.empty()) {
+    if (probe.SizeHint() == 0) {
         std::cerr << CliText("nestrel-cli: ") << path << CliText(" is empty\n");
         return false;
     }
-    if (keepText) text = contents;
+    probe.Close();
     registry.name = path;
-    if (!file.ReadFromText(std::move(contents), path)) {
-        if (file.LastError().empty())
-            std::cerr << "nestrel-cli: " << path << " holds no neighborhood\n";
-        else
+    file.SetProgress(std::move(progress));
+    const bool read = file.ReadFile(path);
+    file.SetProgress({});
+    if (!read) {
+        if (!file.LastError().empty())
             std::cerr << "nestrel-cli: " << file.LastError() << '\n';
+        else
+            std::cerr << "nestrel-cli: " << path << " holds no neighborhood\n";
+        return false;
+    }
+    if (!keepText) return true;
+    // The text as well, for the commands that look at its lines.
+    std::string error;
+    if (!ReadWholeFile(path, text, &error)) {
+        std::cerr << "nestrel-cli: " << error << '\n';
         return false;
     }
     return true;

@@ -92,7 +92,11 @@ TEST_F(CloseTestWithFile, FailedSaveWithoutAskingLetsTheUserDecide) {
     frame.Settings().askToSave = false;
     {
         SetWriteFaultHook([](WriteStep step) { return step == WriteStep::Rename; });
-        wxTEST_DIALOG(EXPECT_FALSE(frame.Close()), ExpectMessageBox(wxID_OK, "Error saving file!", "Message"),
+        wxTEST_DIALOG(EXPECT_FALSE(frame.Close()),
+                      ExpectMessageBox(wxID_NO,
+                                       SaveFailedQuestion("cannot replace " + Saved("DefaultSims.NBD") +
+                                                          ": the disk is full"),
+                                       "Message"),
                       ExpectMessageBox(wxID_CANCEL, kPrompt, "Save?"));
         SetWriteFaultHook(nullptr);
     }
@@ -112,7 +116,9 @@ TEST_F(CloseTestWithFile, YesWhoseSaveFailsKeepsTheWindowOpen) {
     ChangeNeighborhood(frame);
     SetWriteFaultHook([](WriteStep step) { return step == WriteStep::Open; });
     wxTEST_DIALOG(EXPECT_FALSE(frame.Close()), ExpectMessageBox(wxID_YES, kPrompt),
-                  ExpectMessageBox(wxID_OK, "Error saving file!", "Message"));
+                  ExpectMessageBox(wxID_NO,
+                                   SaveFailedQuestion("cannot create " + Saved("DefaultSims.NBD") + ": the disk is full"),
+                                   "Message"));
     SetWriteFaultHook(nullptr);
     PumpEvents();
     ASSERT_TRUE(frame_);
@@ -162,7 +168,10 @@ TEST_F(CloseTestWithFile, FamiliesAddedAfterAFailedLoadAreOfferedForSaving) {
     AnswerFileDialogs({root_ / "missing.NBD"});
     // Nothing was changed: the load asks no question first.
     wxTEST_DIALOG(frame.ProcessCommand(ID_LOAD),
-                  ExpectMessageBox(wxID_OK, "There was an error loading the file.", "Error"));
+                  ExpectMessageBox(wxID_OK,
+                                   "There was an error loading the file.\n\nCannot read " + (root_ / "missing.NBD") +
+                                       ": No such file or directory.",
+                                   "Error"));
     ASSERT_EQ(frame.CurrentFile(), "");
     ChangeNeighborhood(frame);
 

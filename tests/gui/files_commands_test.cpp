@@ -1,6 +1,9 @@
 // The file commands of the main window: New, Load, Save, Save As, Backup and Import,
 // with the save prompt and the messages of their failures.
 #include <filesystem>
+#include <utility>
+
+#include <unistd.h>
 
 #include <wx/menu.h>
 
@@ -230,10 +233,15 @@ TEST_F(SaveTest, FailedWriteKeepsTheOldFileAndTheUnsavedMark) {
     NestrelFrame& frame = BuildFrame();
     AddFamilyInMemory(frame, "Goth", "Bella");
     frame.SetModified(true);
-    for (WriteStep step : {WriteStep::Open, WriteStep::Write, WriteStep::Rename}) {
+    const std::string path = Saved("DefaultSims.NBD");
+    const std::pair<WriteStep, std::string> cases[] = {
+        {WriteStep::Open, "cannot create " + path + ": the disk is full"},
+        {WriteStep::Write, "cannot write " + path + ": the disk is full"},
+        {WriteStep::Rename, "cannot replace " + path + ": the disk is full"}};
+    for (const auto& [step, reason] : cases) {
         SCOPED_TRACE(static_cast<int>(step));
         WriteFault fault(step);
-        wxTEST_DIALOG(frame.ProcessCommand(ID_SAVE), ExpectMessageBox(wxID_OK, "Error saving file!", "Message"));
+        wxTEST_DIALOG(frame.ProcessCommand(ID_SAVE), ExpectMessageBox(wxID_NO, SaveFailedQuestion(reason), "Message"));
         EXPECT_EQ(FileText(Saved("DefaultSims.NBD")), OneSimNbd("Lee", "Ann"));
         EXPECT_TRUE(frame.IsModified());
         EXPECT_EQ(StatusField(1), "Current File: DefaultSims*");
@@ -243,13 +251,56 @@ TEST_F(SaveTest, FailedWriteKeepsTheOldFileAndTheUnsavedMark) {
         << "no temporary file is left behind";
 }
 
+TEST_F(SaveTest, AFolderThatAllowsNoNewFileKeepsTheFileAndOffersAnotherName) {
+    WriteTextFile(Saved("DefaultSims.NBD"), OneSimNbd("Lee", "Ann"));
+    NestrelFrame& frame = BuildFrame();
+    AddFamilyInMemory(frame, "Goth", "Bella");
+    frame.SetModified(true);
+    // Only the folder of the neighborhood's file refuses new files.
+    const std::string savedFolder = installDir_ + "/Saved";
+    int refusals = 0;
+    SetWriteFaultHook([&](WriteStep step) { return step == WriteStep::FolderTemp && refusals++ == 0; });
+    const std::string reason = "cannot save " + Saved("DefaultSims.NBD") + ": its folder " + savedFolder +
+                               " allows no new file (permission denied), and a safe save needs one beside it; the "
+                               "file was left as it was";
+    const std::string elsewhere = root_ / "Elsewhere.NBD";
+    AnswerFileDialogs({elsewhere});
+    wxTEST_DIALOG(frame.ProcessCommand(ID_SAVE), ExpectMessageBox(wxID_YES, SaveFailedQuestion(reason), "Message"));
+    SetWriteFaultHook(nullptr);
+    EXPECT_EQ(FileText(Saved("DefaultSims.NBD")), OneSimNbd("Lee", "Ann"));
+    EXPECT_NE(FileText(elsewhere).find("[Goth]"), std::string::npos);
+    EXPECT_EQ(frame.CurrentFile(), elsewhere);
+    EXPECT_FALSE(frame.IsModified());
+    EXPECT_EQ(std::distance(fs::directory_iterator(savedFolder), fs::directory_iterator()), 1);
+}
+
+TEST_F(SaveTest, AnOwnerTheSystemDoesNotLetTheSaveKeepIsSaid) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the file to another user";
+    WriteTextFile(Saved("DefaultSims.NBD"), OneSimNbd("Lee", "Ann"));
+    ASSERT_EQ(::chown(Saved("DefaultSims.NBD").c_str(), 65534, 0), 0);
+    NestrelFrame& frame = BuildFrame();
+    frame.SetModified(true);
+    WriteFault fault(WriteStep::Owner);
+    wxTEST_DIALOG(frame.ProcessCommand(ID_SAVE),
+                  ExpectMessageBox(wxID_OK,
+                                   "The file was saved, but " + Saved("DefaultSims.NBD") +
+                                       " now belongs to user root and group root instead of user nobody and group "
+                                       "root: the system does not allow this program to keep them.",
+                                   "Message"));
+    EXPECT_FALSE(frame.IsModified());
+}
+
 TEST_F(SaveTest, FailedSaveAsKeepsTheNamesAndTheFileInUse) {
     WriteTextFile(Saved("DefaultSims.NBD"), OneSimNbd("Lee", "Ann"));
     NestrelFrame& frame = BuildFrame();
     AnswerFileDialogs({root_ / "New.NBD"});
     {
         WriteFault fault(WriteStep::Sync);
-        wxTEST_DIALOG(frame.ProcessCommand(ID_SAVE_AS), ExpectMessageBox(wxID_OK, "Error saving file!", "Message"));
+        wxTEST_DIALOG(frame.ProcessCommand(ID_SAVE_AS),
+                      ExpectMessageBox(wxID_OK,
+                                       "Error saving file!\n\nCannot flush " + (root_ / "New.NBD") +
+                                           ": the disk is full.",
+                                       "Message"));
     }
     EXPECT_FALSE(fs::exists(root_ / "New.NBD"));
     EXPECT_EQ(frame.CurrentFile(), "DefaultSims");
@@ -340,14 +391,57 @@ TEST_F(ImportTest, ImportAppendsAndLinksToSimsAlreadyLoaded) {
     EXPECT_NE(saved.find("F00=Ann Lee"), std::string::npos);
 }
 
-TEST_F(ImportTest, FailedImportSaysNothingAndChangesNothing) {
+TEST_F(ImportTest, FailedImportSaysWhyAndChangesNothing) {
     WriteTextFile(Saved("DefaultSims.NBD"), OneSimNbd("Lee", "Ann"));
+    WriteTextFile(root_ / "notes.NBD", NbdText("[settings]\nCareerVers=1.0\n"));  // no family in it
     NestrelFrame& frame = BuildFrame();
-    AnswerFileDialogs({root_ / "missing.NBD"});
-    frame.ProcessCommand(ID_IMPORT);
+    const std::string missing = root_ / "missing.NBD";
+    const std::string notes = root_ / "notes.NBD";
+    AnswerFileDialogs({missing, notes});
+    wxTEST_DIALOG(frame.ProcessCommand(ID_IMPORT),
+                  ExpectMessageBox(wxID_OK,
+                                   missing + " could not be imported.\n\nCannot read " + missing +
+                                       ": No such file or directory.",
+                                   "Error"));
+    wxTEST_DIALOG(frame.ProcessCommand(ID_IMPORT),
+                  ExpectMessageBox(wxID_OK, notes + " could not be imported: it holds no families.", "Error"));
     EXPECT_EQ(FamilyNames(), std::vector<std::string>{"Lee"});
     EXPECT_FALSE(frame.IsModified());
     EXPECT_EQ(StatusField(0), "Ready");
+}
+
+TEST_F(LoadTest, AFileNotReadWholeIsSaidAndSavingOverItAsksFirst) {
+    WriteTextFile(Saved("DefaultSims.NBD"), OneSimNbd("Lee", "Ann"));
+    // Bob's second member of the same name and a friend who is nobody cannot be kept.
+    const std::string path = root_ / "Partly.NBD";
+    WriteTextFile(path, NbdText("[settings]\nCareerVers=1.0\n[Kim]\nNumMembers=2\nName0=Bob\nSign0=64\n"
+                                "FriendCount0=1\nF00=Nobody Here\nName1=Bob\nSign1=64\n"));
+    const std::string before = FileText(path);
+    NestrelFrame& frame = BuildFrame();
+    AnswerFileDialogs({path});
+    const std::string lost = "- Family \"Kim\": a second member named \"Bob\" was not read\n"
+                             "- \"Bob Kim\": the friend \"Nobody Here\" names nobody and was not read\n";
+    wxTEST_DIALOG(frame.ProcessCommand(ID_LOAD),
+                  ExpectMessageBox(wxID_OK, "Not everything in " + path + " could be read:\n\n" + lost +
+                                                "\nSaving over the file would drop it; Save As keeps the file as it is."));
+    ASSERT_EQ(FamilyNames(), std::vector<std::string>{"Kim"});
+
+    // Cancel keeps the file; No saves elsewhere; once saved whole, no more questions.
+    const std::string question = path + " was not read whole. Saving over it drops what could not be read:\n\n" +
+                                 lost + "\nSave over it anyway? Yes saves over it, No saves under another name.";
+    frame.SetModified(true);
+    wxTEST_DIALOG(frame.ProcessCommand(ID_SAVE), ExpectMessageBox(wxID_CANCEL, question, "Save?"));
+    EXPECT_EQ(FileText(path), before);
+    EXPECT_TRUE(frame.IsModified());
+    const std::string elsewhere = root_ / "Whole.NBD";
+    AnswerFileDialogs({elsewhere});
+    wxTEST_DIALOG(frame.ProcessCommand(ID_SAVE), ExpectMessageBox(wxID_NO, question, "Save?"));
+    EXPECT_EQ(FileText(path), before);
+    EXPECT_NE(FileText(elsewhere).find("[Kim]"), std::string::npos);
+    EXPECT_EQ(frame.CurrentFile(), elsewhere);
+    frame.SetModified(true);
+    frame.ProcessCommand(ID_SAVE);  // no question: the new file holds everything
+    EXPECT_FALSE(frame.IsModified());
 }
 
 TEST_F(ImportTest, TheImportingMessageIsUpWhileTheFileIsRead) {
@@ -385,7 +479,10 @@ TEST_F(NewTest, YesWhoseSaveFailsKeepsTheNeighborhood) {
     frame.SetModified(true);
     WriteFault fault(WriteStep::Rename);
     wxTEST_DIALOG(frame.ProcessCommand(ID_NEW), ExpectMessageBox(wxID_YES, "Do you want to save your Sim data?"),
-                  ExpectMessageBox(wxID_OK, "Error saving file!", "Message"));
+                  ExpectMessageBox(wxID_NO,
+                                   SaveFailedQuestion("cannot replace " + Saved("DefaultSims.NBD") +
+                                                      ": the disk is full"),
+                                   "Message"));
     EXPECT_EQ(FamilyNames(), std::vector<std::string>{"Lee"});
     EXPECT_EQ(frame.CurrentFile(), "DefaultSims");
 }

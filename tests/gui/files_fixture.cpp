@@ -1,3 +1,4 @@
+#include <cctype>
 #include "files_fixture.h"
 
 #include <fstream>
@@ -63,4 +64,10 @@ int StatusAtMessageBox::OnInvoked(wxMessageDialog* dlg) const {
     if (!caption_.empty()) EXPECT_EQ(std::string(dlg->GetTitle().utf8_str()), std::string(caption_.utf8_str()));
     *seen_ = std::string(frame_->GetStatusBar()->GetStatusText(0).utf8_str());
     return answer_;
+}
+
+std::string SaveFailedQuestion(const std::string& reason) {
+    std::string sentence = reason;
+    if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+    return "Error saving file!\n\n" + sentence + ".\n\nSave the neighborhood under another name?";
 }

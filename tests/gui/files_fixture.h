@@ -22,6 +22,10 @@ std::string OneSimNbd(const std::string& family, const std::string& first,
                       const std::string& extraMemberLines = std::string(),
                       const std::string& careerVers = "1.0");
 
+/// The question after a failed save: the reason the file layer gave (as a sentence)
+/// and the offer of another name.
+std::string SaveFailedQuestion(const std::string& reason);
+
 /// The whole file, or "<missing>".
 std::string FileText(const std::string& path);
 

@@ -30,8 +30,9 @@ bool NestrelFrame::PrepareToClose(bool canRefuse) {
 
     if (!canRefuse) {
         // The session is ending: nobody can answer a question or pick a file now. Save
-        // only where the neighborhood already has a file of its own.
-        if (CheckSaveName(saveName) == SaveNameCheck::Write) SaveTo(saveName);
+        // only where the neighborhood already has a file of its own, and not over a file
+        // that was not read whole (that would need the user's word).
+        if (CheckSaveName(saveName) == SaveNameCheck::Write && readLosses_.empty()) SaveTo(saveName);
         StoreFileNames(neighborhoodFile_);
         return true;
     }

@@ -76,6 +76,8 @@ void NestrelFrame::ResetNeighborhood() {
     registry_.Clear();
     ClearDisplayList();
     context_.counters.Reset();
+    readLosses_.clear();
+    readLossCount_ = 0;
     currentFile_ = kUnsavedFileName;
     // The neighborhood's name is the file it will be saved to, never the one it replaced.
     registry_.name = currentFile_;
@@ -108,8 +110,36 @@ bool NestrelFrame::LoadFile(const std::string& name) {
     if (read) {
         registry_.SwapContents(fresh);
         context_.counters = counters;
+        readLosses_ = neighborhoodFile_.ReadLosses();
+        readLossCount_ = neighborhoodFile_.ReadLossCount();
     }
     return read;
+}
+
+wxString NestrelFrame::ReadLossesText() const {
+    constexpr size_t kShown = 10;
+    wxString text;
+    for (size_t i = 0; i < readLosses_.size() && i < kShown; ++i) text += "- " + AsSentence(readLosses_[i]) + "\n";
+    if (readLossCount_ > kShown)
+        text += wxString::Format(_("and %lu more (nestrel-cli check lists them all)"),
+                                 static_cast<unsigned long>(readLossCount_ - kShown)) +
+                "\n";
+    return text;
+}
+
+bool NestrelFrame::ConfirmSaveOverPartlyReadFile(bool& savedElsewhere) {
+    savedElsewhere = false;
+    const wxString question = wxString::Format(
+        _("%s was not read whole. Saving over it drops what could not be read:\n\n%s\nSave over it anyway? "
+          "Yes saves over it, No saves under another name."),
+        ToWx(currentFile_), ReadLossesText());
+    const int answer = ShowMessageBox(question, _(Caption::Save), wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_WARNING);
+    if (answer == wxYES) return true;
+    if (answer == wxNO) {
+        const std::string name = AskNbdFileName(NbdDialog::Save, currentFile_, installDir_);
+        savedElsewhere = !name.empty() && SaveAsChosen(name);
+    }
+    return false;
 }
 
 bool NestrelFrame::WriteWithProgress(const std::string& name, const wxString& message) {
@@ -124,16 +154,24 @@ bool NestrelFrame::SaveTo(const std::string& name) {
     std::string target = name;
     bool result = false;
     saveError_.clear();
+    saveDeclined_ = false;
     const std::string copyOf = RecoveryKey();
     const SaveNameCheck check = CheckSaveName(name);
     if (check == SaveNameCheck::AskForName) target = AskNbdFileName(NbdDialog::Save, kUnsavedFileName, installDir_);
+    bool savedElsewhere = false;
     if (check == SaveNameCheck::Empty || target.empty()) {
         ShowNotice(_("Error: Can't save to an empty file"));
+    } else if (target == currentFile_ && !readLosses_.empty() && !ConfirmSaveOverPartlyReadFile(savedElsewhere)) {
+        // Saved elsewhere, or not at all: the file that was not read whole stays.
+        result = savedElsewhere;
+        saveDeclined_ = !savedElsewhere && saveError_.empty();
     } else {
         ShowStatusNow(_("Saving, Please wait..."));
         wxBusyCursor busy;
         result = WriteWithProgress(target, _("Saving %s"));
         if (!result) saveError_ = neighborhoodFile_.LastError();
+        // The file now holds the whole neighborhood.
+        if (result && (target == currentFile_ || check == SaveNameCheck::AskForName)) readLosses_.clear();
         if (result && !neighborhoodFile_.LastNotice().empty())
             ShowNotice(wxString::Format(_("The file was saved, but %s."), ToWx(neighborhoodFile_.LastNotice())));
         // A failed write keeps the star: the changes are still only in memory.
@@ -167,6 +205,7 @@ bool NestrelFrame::PromptToSave() {
 }
 
 bool NestrelFrame::ReportSaveFailure() {
+    if (saveDeclined_) return false;  // the user chose not to save: nothing failed
     if (saveError_.empty()) {
         ShowNotice(_("Error saving file!"));
         return false;
@@ -197,6 +236,7 @@ void NestrelFrame::OnSave(wxCommandEvent&) {
 bool NestrelFrame::SaveAsChosen(const std::string& name) {
     const std::string copyOf = RecoveryKey();
     if (!SaveTo(name)) return false;
+    readLosses_.clear();  // the neighborhood's file is the new one, written whole
     RemoveRecoveryCopyAfterSave(copyOf, name, true);
     currentFile_ = registry_.name = name;
     neighborhoodFile_.SetCurrentFileName(name);
@@ -251,10 +291,17 @@ void NestrelFrame::OnLoad(wxCommandEvent&) {
             registry_.name = name;
             currentFile_ = name;
             neighborhoodFile_.SetCurrentFileName(name);
+            if (!readLosses_.empty())
+                ShowNotice(wxString::Format(_("Not everything in %s could be read:\n\n%s\nSaving over the file "
+                                              "would drop it; Save As keeps the file as it is."),
+                                            ToWx(name), ReadLossesText()));
         } else {
             currentFile_.clear();
             neighborhoodFile_.SetCurrentFileName(std::string());
-            ShowNotice(_("There was an error loading the file."), _(Caption::Error));
+            const std::string& why = neighborhoodFile_.LastError();
+            ShowNotice(why.empty() ? _("There was an error loading the file.")
+                                   : wxString::Format(_("There was an error loading the file.\n\n%s."), AsSentence(why)),
+                       _(Caption::Error));
         }
         OfferRecovery(name);
         RefreshFamilies();
@@ -271,6 +318,7 @@ void NestrelFrame::OnImport(wxCommandEvent&) {
     }
     ShowStatusNow(_("Importing, Please wait..."));
     bool imported;
+    const size_t familiesBefore = registry_.families.Count();
     {
         wxBusyCursor busy;
         // No reset: the file's families join those in memory, and its names are
@@ -287,11 +335,19 @@ void NestrelFrame::OnImport(wxCommandEvent&) {
         ShowStatus(_("Importing cancelled"));
         return;
     }
-    // A failed import changes nothing and says nothing.
-    if (imported) {
+    // A failed import changes nothing; the user is told why. A file read without a
+    // family in it brought nothing either.
+    if (imported && registry_.families.Count() == familiesBefore) {
+        ShowNotice(wxString::Format(_("%s could not be imported: it holds no families."), ToWx(name)), _(Caption::Error));
+    } else if (imported) {
         RefreshFamilies();
         EnableSaveItems(true);
         SetModified(true);
+    } else {
+        const std::string& why = neighborhoodFile_.LastError();
+        ShowNotice(why.empty() ? wxString::Format(_("%s could not be imported: it holds no families."), ToWx(name))
+                               : wxString::Format(_("%s could not be imported.\n\n%s."), ToWx(name), AsSentence(why)),
+                   _(Caption::Error));
     }
     ShowStatus(_("Ready"));
 }

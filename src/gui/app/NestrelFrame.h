@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/frame.h>
 
@@ -299,6 +300,18 @@ private:
     bool WriteWithProgress(const std::string& name, const wxString& message);
     bool loadCancelled_ = false;  // the last LoadFile was cancelled by the user
     std::string saveError_;       // why the last SaveTo failed writing; empty when it did not write
+    bool saveDeclined_ = false;   // the last SaveTo did not save because the user said so
+    // What the load could not read from the neighborhood's file (the first lines and
+    // how many there were); saving over that file asks first. Cleared once the
+    // neighborhood is saved whole to a file.
+    std::vector<std::string> readLosses_;
+    size_t readLossCount_ = 0;
+    /// The losses as lines for a message: the first few and how many more.
+    wxString ReadLossesText() const;
+    /// Before saving over the file that was not read whole: false when the user did
+    /// not want it overwritten (a save elsewhere, when chosen, has been done then;
+    /// `savedElsewhere` says whether it worked).
+    bool ConfirmSaveOverPartlyReadFile(bool& savedElsewhere);
     // Save As from a name chosen: the neighborhood's file becomes that name.
     bool SaveAsChosen(const std::string& name);
     /// The settings file, the names file, then the neighborhood; false keeps the
