@@ -1,5 +1,6 @@
 // The file commands of the main window: New, Load, Save, Save As, Backup and Import,
 // with the save prompt and the messages of their failures.
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -246,8 +247,11 @@ TEST_F(SaveTest, FailedWriteKeepsTheOldFileAndTheUnsavedMark) {
         EXPECT_TRUE(frame.IsModified());
         EXPECT_EQ(StatusField(1), "Current File: DefaultSims*");
     }
-    EXPECT_EQ(fs::directory_iterator(installDir_ + "/Saved")->path().filename(), "DefaultSims.NBD");
-    EXPECT_EQ(std::distance(fs::directory_iterator(installDir_ + "/Saved"), fs::directory_iterator()), 1)
+    // Beside the file only the lock of the window that has it open.
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(installDir_ + "/Saved")) left.push_back(entry.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".~lock.DefaultSims.NBD#", "DefaultSims.NBD"}))
         << "no temporary file is left behind";
 }
 

@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <thread>
 
+#include <wx/choicdlg.h>
+#include <wx/config.h>
 #include <wx/dialog.h>
+#include <wx/listbox.h>
 
 #include "app/CommandIds.h"
 #include "app/RecoveryKeeper.h"
@@ -90,7 +93,11 @@ TEST_F(RecoveryTest, TheTimerWritesTheCopyAndTouchesNothingElse) {
         std::this_thread::sleep_for(20ms);
     }
     ASSERT_TRUE(fs::exists(CopyOf("DefaultSims"))) << "no copy within 10 s";
+    frame.Recovery().WaitForCopy();
     EXPECT_TRUE(Has(CopyOf("DefaultSims"), "[Goth]"));
+    EXPECT_EQ(fs::status(CopyOf("DefaultSims")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(StateDir()).permissions() & fs::perms::all, fs::perms::owner_all);
     EXPECT_TRUE(Has(CopyOf("DefaultSims"), "[Lee]"));
     EXPECT_EQ(FileText(Saved("DefaultSims.NBD")), OneSimNbd("Lee", "Ann"));
     EXPECT_EQ(frame.CurrentFile(), "DefaultSims");
@@ -142,12 +149,13 @@ TEST_F(RecoveryTest, ACopyDueDuringADialogWaitsUntilTheWindowIsIdle) {
     EXPECT_TRUE(pendingInside);
     PumpEvents();
     EXPECT_FALSE(frame.Recovery().Pending());
+    frame.Recovery().WaitForCopy();  // written on the writer's thread
     ASSERT_TRUE(fs::exists(CopyOf("DefaultSims")));
     EXPECT_TRUE(Has(CopyOf("DefaultSims"), "[Lee]"));
     EXPECT_FALSE(Has(CopyOf("DefaultSims"), "Homeless"));
 }
 
-TEST_F(RecoveryTest, SaveRemovesTheCopyBackupKeepsIt) {
+TEST_F(RecoveryTest, SaveRemovesTheCopyBackupKeepsItAndTheStar) {
     NestrelFrame& frame = BuildFrame();
     AddGoths(frame);
     ASSERT_TRUE(frame.WriteRecoveryCopy());
@@ -155,8 +163,9 @@ TEST_F(RecoveryTest, SaveRemovesTheCopyBackupKeepsIt) {
     frame.ProcessCommand(ID_BACKUP);
     EXPECT_TRUE(Has(Saved("Spare.NBD"), "[Goth]"));
     EXPECT_TRUE(fs::exists(CopyOf("DefaultSims"))) << "the neighborhood's own file still lacks the change";
+    EXPECT_TRUE(frame.IsModified());
+    EXPECT_EQ(StatusField(1), "Current File: DefaultSims*");
 
-    frame.SetModified(true);
     frame.ProcessCommand(ID_SAVE);
     EXPECT_TRUE(Has(Saved("DefaultSims.NBD"), "[Goth]"));
     EXPECT_FALSE(fs::exists(CopyOf("DefaultSims")));
@@ -280,24 +289,145 @@ TEST_F(RecoveryTest, NoAtStartUpKeepsTheCopyAsTheDiscardedOne) {
     EXPECT_EQ(FileText(DiscardedOf("DefaultSims")), OneSimNbd("Goth", "Bella"));
 }
 
-TEST_F(RecoveryTest, ACopyOlderThanItsFileIsNotOffered) {
+TEST_F(RecoveryTest, ACopyOlderThanItsFileIsOfferedSayingTheFileChangedSince) {
     WriteTextFile(CopyOf("DefaultSims"), OneSimNbd("Goth", "Bella"));
     fs::last_write_time(CopyOf("DefaultSims"), fs::file_time_type::clock::now() - 1h);
-    BuildFrame();  // a question would fail the test
+    std::string question;
+    wxTEST_DIALOG(BuildFrame(), RecoveryQuestion(wxID_NO, &question));
+    EXPECT_NE(question.find("after the copy was written"), std::string::npos) << question;
     EXPECT_EQ(FamilyNames(), std::vector<std::string>{"Lee"});
-    EXPECT_TRUE(fs::exists(CopyOf("DefaultSims")));
+    EXPECT_EQ(FileText(DiscardedOf("DefaultSims")), OneSimNbd("Goth", "Bella")) << "kept aside, not lost";
 }
 
 TEST_F(RecoveryTest, AnUnreadableCopyIsReportedAndKeptAside) {
-    LeaveCopy("DefaultSims", "");
-    wxTEST_DIALOG(BuildFrame(), RecoveryQuestion(wxID_YES),
-                  ExpectMessageBox(wxID_OK, wxString(), "Error"));
-    EXPECT_EQ(FamilyNames(), std::vector<std::string>{"Lee"}) << "the neighborhood's own file again";
-    EXPECT_FALSE(frame_->IsModified());
-    EXPECT_EQ(frame_->CurrentFile(), "DefaultSims");
-    EXPECT_FALSE(fs::exists(CopyOf("DefaultSims")));
-    const std::string keptAs = StateDir() + "/" + fs::path(CopyOf("DefaultSims")).stem().string() + ".unreadable.NBD";
-    EXPECT_TRUE(fs::exists(keptAs)) << "never deleted";
+    // Empty, and read as no neighborhood at all: copies are only written of neighborhoods
+    // with families, so these are damaged.
+    for (const char* contents : {"", "[settings]\r\nCareerVers=1.0\r\n",
+                                 "[settings]\r\nCareerVers=1.0\r\n[Lee]\r\nNumMembers=0\r\nName0=Ann\r\n"}) {
+        LeaveCopy("DefaultSims", contents);
+        wxTEST_DIALOG(BuildFrame(), RecoveryQuestion(wxID_YES),
+                      ExpectMessageBox(wxID_OK, wxString(), "Error"));
+        EXPECT_EQ(FamilyNames(), std::vector<std::string>{"Lee"}) << "the neighborhood's own file again";
+        EXPECT_FALSE(frame_->IsModified());
+        EXPECT_EQ(frame_->CurrentFile(), "DefaultSims");
+        EXPECT_FALSE(fs::exists(CopyOf("DefaultSims")));
+        const std::string keptAs =
+            StateDir() + "/" + fs::path(CopyOf("DefaultSims")).stem().string() + ".unreadable.NBD";
+        EXPECT_EQ(FileText(keptAs), contents) << "never deleted";
+        frame_->Destroy();
+        PumpEvents();
+        fs::remove_all(StateDir());
+    }
+}
+
+TEST_F(RecoveryTest, TheTimerSkipsTheCopyWhenNothingChangedSinceTheLast) {
+    NestrelFrame& frame = BuildFrame();
+    AddGoths(frame);
+    EXPECT_TRUE(frame.StartRecoveryCopy());
+    frame.Recovery().WaitForCopy();
+    ASSERT_TRUE(Has(CopyOf("DefaultSims"), "[Goth]"));
+    EXPECT_FALSE(frame.StartRecoveryCopy()) << "the copy already holds it all";
+    frame.Registry().SetHomeless(frame.Registry().families.Front(), true);
+    frame.SetModified(true);
+    EXPECT_TRUE(frame.StartRecoveryCopy());
+    frame.Recovery().WaitForCopy();
+    EXPECT_TRUE(Has(CopyOf("DefaultSims"), "Homeless"));
+}
+
+TEST_F(RecoveryTest, ACopyThatCannotBeWrittenIsToldOnceInTheStatusBarAndAMessage) {
+    NestrelFrame& frame = BuildFrame();
+    // The folder's place is taken by a file, as good as a full disk for the copies.
+    fs::create_directories(root_ / "home/.local/state");
+    WriteTextFile(root_ / "home/.local/state/Nestrel", "in the way");
+    AddGoths(frame);
+    std::string shown;
+    wxTEST_DIALOG(
+        {
+            frame.Recovery().Due();
+            frame.Recovery().WaitForCopy();
+        },
+        StatusAtMessageBox(wxID_OK, "Warning!", &frame, &shown));
+    EXPECT_EQ(shown, "Recovery copies cannot be written: unsaved changes are not protected");
+    // Tried again at every change, but not told again.
+    for (int i = 0; i < 3; ++i) {
+        frame.SetModified(true);
+        frame.Recovery().Due();
+        frame.Recovery().WaitForCopy();
+    }
+    EXPECT_TRUE(frame.IsModified());
+    // Once copies can be written again, a later failure is worth telling again.
+    fs::remove(root_ / "home/.local/state/Nestrel");
+    frame.SetModified(true);
+    frame.Recovery().Due();
+    frame.Recovery().WaitForCopy();
+    ASSERT_TRUE(Has(CopyOf("DefaultSims"), "[Goth]"));
+    fs::remove_all(root_ / "home/.local/state/Nestrel");
+    WriteTextFile(root_ / "home/.local/state/Nestrel", "in the way");
+    frame.SetModified(true);
+    wxTEST_DIALOG(
+        {
+            frame.Recovery().Due();
+            frame.Recovery().WaitForCopy();
+        },
+        ExpectMessageBox(wxID_OK, wxString(), "Warning!"));
+}
+
+TEST_F(RecoveryTest, SaveAsAndLoadRememberTheFileForTheNextStart) {
+    NestrelFrame& frame = BuildFrame();
+    AddGoths(frame);
+    AnswerFileDialogs({Saved("Other.NBD")});
+    frame.ProcessCommand(ID_SAVE_AS);
+    EXPECT_EQ(wxConfigBase::Get()->Read("SimFile"), wxString::FromUTF8(Saved("Other.NBD")));
+    WriteTextFile(Saved("Third.NBD"), OneSimNbd("Cho", "Ming"));
+    AnswerFileDialogs({Saved("Third.NBD")});
+    frame.ProcessCommand(ID_LOAD);  // saved: nothing to ask
+    EXPECT_EQ(wxConfigBase::Get()->Read("SimFile"), wxString::FromUTF8(Saved("Third.NBD")));
+}
+
+/// Picks a row of File > Recover and keeps the rows it offered.
+class PickRecoveryCopy : public wxExpectModalBase<wxSingleChoiceDialog, PickRecoveryCopy> {
+public:
+    PickRecoveryCopy(int row, std::vector<std::string>* rows) : row_(row), rows_(rows) {}
+
+protected:
+    int OnInvoked(wxSingleChoiceDialog* dlg) const override {
+        wxListBox* list = nullptr;
+        for (wxWindow* child : dlg->GetChildren())
+            if ((list = dynamic_cast<wxListBox*>(child)) != nullptr) break;
+        if (list)
+            for (unsigned i = 0; i < list->GetCount(); ++i) rows_->push_back(std::string(list->GetString(i).utf8_str()));
+        dlg->SetSelection(row_);
+        return wxID_OK;
+    }
+    wxString GetDefaultDescription() const override { return "the list of recovery copies"; }
+
+private:
+    int row_;
+    std::vector<std::string>* rows_;
+};
+
+TEST_F(RecoveryTest, RecoverListsTheCopiesOfFilesNoNeighborhoodClaims) {
+    // A copy left for a file that has since been moved: no start-up or Load finds it.
+    fs::create_directories(StateDir());
+    WriteTextFile(StateDir() + "/Moved-00000000000000aa.NBD", OneSimNbd("Goth", "Bella"));
+    WriteTextFile(StateDir() + "/Moved-00000000000000aa.source", (root_ / "gone/Moved.NBD"));
+    NestrelFrame& frame = BuildFrame();
+    AddGoths(frame);
+    ASSERT_TRUE(frame.WriteRecoveryCopy());  // this window's own copy is not listed
+    std::vector<std::string> rows;
+    wxTEST_DIALOG(frame.ProcessCommand(ID_RECOVER), PickRecoveryCopy(0, &rows), ExpectMessageBox(wxID_NO, kPrompt));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_NE(rows[0].find((root_ / "gone/Moved.NBD")), std::string::npos) << rows[0];
+    EXPECT_EQ(FamilyNames(), std::vector<std::string>{"Goth"});
+    EXPECT_EQ(frame.CurrentFile(), (root_ / "gone/Moved.NBD"));
+    EXPECT_TRUE(frame.IsModified());
+    EXPECT_FALSE(fs::exists(CopyOf("DefaultSims"))) << "its changes were declined";
+    EXPECT_TRUE(fs::exists(StateDir() + "/Moved-00000000000000aa.NBD")) << "kept until saved";
+
+    // Nothing else to offer now but the copy just opened.
+    rows.clear();
+    wxTEST_DIALOG(frame.ProcessCommand(ID_RECOVER), PickRecoveryCopy(0, &rows), ExpectMessageBox(wxID_NO, kPrompt));
+    EXPECT_EQ(rows.size(), 1u);
 }
 
 TEST_F(RecoveryTest, TheCopyOfANeighborhoodWithoutAFileIsOfferedAtStartUp) {

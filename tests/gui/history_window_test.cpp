@@ -83,6 +83,30 @@ TEST_F(HistoryWindowTest, UndoAfterDeleteBringsTheSimBackWithItsLinks) {
     EXPECT_TRUE(frame.IsModified());
 }
 
+TEST_F(HistoryWindowTest, TheEditMenuSaysHowFarBackUndoGoesWithinTheMemoryBudget) {
+    NestrelFrame& frame = BuildLees();
+    EXPECT_EQ(ItemText(frame, ID_UNDO_REACH), "Nothing to undo");
+    EXPECT_FALSE(ItemEnabled(frame, ID_UNDO_REACH));
+    auto deleteSim = [&](const char* family, const char* first) {
+        ChooseFamily(frame, family);
+        ChooseSim(frame, first);
+        wxTEST_DIALOG(frame.ProcessCommand(ID_DELETE_SIM), ExpectMessageBox(wxID_YES, "", "Delete Item"));
+    };
+    deleteSim("Kay", "Cy");
+    EXPECT_EQ(ItemText(frame, ID_UNDO_REACH), "Undo goes back 1 step");
+    // Room for about one such step: the next one pushes the oldest out.
+    frame.History().SetByteBudget(frame.History().Bytes() * 3 / 2);
+    deleteSim("Lee", "Ann");
+    EXPECT_EQ(frame.History().StepCount(), 1u);
+    EXPECT_EQ(ItemText(frame, ID_UNDO_REACH),
+              "Undo goes back 1 step (older ones were dropped to stay within 1 MB)");
+    frame.ProcessCommand(ID_UNDO);
+    EXPECT_NE(frame.Registry().FindSimByName("Ann Lee"), nullptr);
+    EXPECT_EQ(frame.Registry().FindSimByName("Cy Kay"), nullptr) << "its step was dropped";
+    EXPECT_FALSE(ItemEnabled(frame, ID_UNDO));
+    EXPECT_TRUE(frame.IsModified()) << "the file's state is out of undo's reach";
+}
+
 TEST_F(HistoryWindowTest, SaveKeepsTheHistoryAndUndoToTheSavedStateClearsTheStar) {
     NestrelFrame& frame = BuildLees();
     ChooseFamily(frame, "Kay");

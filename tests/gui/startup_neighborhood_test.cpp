@@ -1,16 +1,37 @@
 // Start-up of the main window: the career file, the last neighborhood from the
 // configuration store, and the registry's name.
+#include <algorithm>
 #include <filesystem>
 
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 
 #include "app/CommandIds.h"
+#include "common/NoticeReportDialog.h"
 #include "files_fixture.h"
 #include "model/Sim.h"
 
 namespace {
 
 using StartupTest = FilesTest;
+
+/// Closes the report of several notices and keeps its list's text.
+class NoticeReport : public wxExpectModalBase<NoticeReportDialog, NoticeReport> {
+public:
+    NoticeReport(std::string* title, std::string* list) : title_(title), list_(list) {}
+
+protected:
+    int OnInvoked(NoticeReportDialog* dlg) const override {
+        *title_ = std::string(dlg->GetTitle().utf8_str());
+        *list_ = std::string(dlg->List()->GetValue().utf8_str());
+        return wxID_OK;
+    }
+    wxString GetDefaultDescription() const override { return "the report of several notices"; }
+
+private:
+    std::string* title_;
+    std::string* list_;
+};
 
 bool HourChoiceEnabled(NestrelFrame& frame) {
     wxWindow* hours = wxWindow::FindWindowById(ID_HOUR_CHOICE, &frame);
@@ -105,6 +126,21 @@ TEST_F(StartupTest, LostPartnerNameIsToldAtStart) {
                                    "Message"));
     ASSERT_TRUE(frame_);
     EXPECT_EQ(FamilyNames(), std::vector<std::string>{"Lee"});
+}
+
+TEST_F(StartupTest, ManyDamagedFamiliesAreToldInOneReport) {
+    std::string body = "[settings]\nCareerVers=1.0\n";
+    for (int i = 0; i < 40; ++i)
+        body += "[F" + std::to_string(i) + "]\nNumMembers=1\nName0=Ann\nSign0=64\nStatus0=1\nGender0=0\nAge0=1\n";
+    WriteTextFile(Saved("DefaultSims.NBD"), NbdText(body));
+    std::string title, list;
+    // One box only: a second would fail the test as unexpected.
+    wxTEST_DIALOG(BuildFrame(), NoticeReport(&title, &list));
+    ASSERT_TRUE(frame_);
+    EXPECT_EQ(title, "Message");
+    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 40) << list;
+    EXPECT_NE(list.find("family F39 was matched up"), std::string::npos);
+    EXPECT_EQ(FamilyNames().size(), 40u);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ std::vector<int32_t> FamilyOrder(const SimRegistry& registry) {
 
 }  // namespace
 
-NeighborhoodHistory::NeighborhoodHistory(SimRegistry& registry, size_t limit)
-    : registry_(registry), limit_(limit < 1 ? 1 : limit) {
+NeighborhoodHistory::NeighborhoodHistory(SimRegistry& registry, size_t limit, size_t byteBudget)
+    : registry_(registry), limit_(limit < 1 ? 1 : limit), byteBudget_(byteBudget) {
     registry_.SetJournal(this);
 }
 
@@ -31,14 +31,10 @@ std::string NeighborhoodHistory::UndoName() const { return CanUndo() ? steps_[ap
 
 std::string NeighborhoodHistory::RedoName() const { return CanRedo() ? steps_[applied_].name : std::string(); }
 
-size_t NeighborhoodHistory::Bytes() const {
-    size_t bytes = 0;
-    for (const Step& step : steps_) bytes += step.bytes;
-    return bytes;
-}
-
 void NeighborhoodHistory::Clear() {
     steps_.clear();
+    bytes_ = 0;
+    droppedForMemory_ = false;
     applied_ = 0;
     savedAt_ = 0;
     depth_ = 0;
@@ -165,16 +161,44 @@ bool NeighborhoodHistory::End() {
 
     // A new step ends the steps that were undone; if the saved state was
     // among them it cannot come back.
+    for (size_t i = applied_; i < steps_.size(); ++i) bytes_ -= steps_[i].bytes;
     steps_.resize(applied_);
     if (savedAt_ > static_cast<long>(applied_)) savedAt_ = -1;
+    bytes_ += step.bytes;
     steps_.push_back(std::move(step));
     ++applied_;
-    while (steps_.size() > limit_) {
-        steps_.pop_front();
-        --applied_;
-        if (savedAt_ >= 0) --savedAt_;
-    }
+    while (steps_.size() > limit_) DropOldest();
+    KeepWithinBudget();
+    // The step was made and changed the neighborhood, even when it was too
+    // large to keep.
     return true;
+}
+
+void NeighborhoodHistory::SetByteBudget(size_t bytes) {
+    byteBudget_ = bytes;
+    KeepWithinBudget();
+}
+
+void NeighborhoodHistory::KeepWithinBudget() {
+    // Oldest first, so that what is kept is always the most recent stretch. Steps
+    // undone (still to be redone) are the newest and go last.
+    while (!steps_.empty() && bytes_ > byteBudget_) {
+        droppedForMemory_ = true;
+        if (applied_ > 0) {
+            DropOldest();
+        } else {
+            bytes_ -= steps_.back().bytes;
+            steps_.pop_back();
+        }
+    }
+}
+
+void NeighborhoodHistory::DropOldest() {
+    bytes_ -= steps_.front().bytes;
+    steps_.pop_front();
+    --applied_;
+    // The state before the dropped step cannot be reached any more.
+    if (savedAt_ >= 0) --savedAt_;
 }
 
 // --- Undo and redo ----------------------------------------------------------------

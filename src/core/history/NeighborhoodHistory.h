@@ -27,8 +27,13 @@ class SimRegistry;
 class NeighborhoodHistory : public ChangeJournal {
 public:
     static constexpr size_t kDefaultLimit = 100;
+    /// The memory the kept steps may hold. A step of a large neighborhood can
+    /// hold tens of megabytes (the matchmaker touches every Sim it pairs), so
+    /// counting steps alone does not bound it.
+    static constexpr size_t kDefaultByteBudget = size_t{256} << 20;
 
-    explicit NeighborhoodHistory(SimRegistry& registry, size_t limit = kDefaultLimit);
+    explicit NeighborhoodHistory(SimRegistry& registry, size_t limit = kDefaultLimit,
+                                 size_t byteBudget = kDefaultByteBudget);
     ~NeighborhoodHistory() override;
     NeighborhoodHistory(const NeighborhoodHistory&) = delete;
     NeighborhoodHistory& operator=(const NeighborhoodHistory&) = delete;
@@ -67,7 +72,17 @@ public:
     size_t StepCount() const { return steps_.size(); }
     size_t Limit() const { return limit_; }
     /// Roughly the memory the kept steps hold.
-    size_t Bytes() const;
+    size_t Bytes() const { return bytes_; }
+    /// Once the kept steps hold more than this, the oldest are dropped until
+    /// they fit again; a single step larger than the budget is not kept.
+    size_t ByteBudget() const { return byteBudget_; }
+    /// A new budget, applied to the steps kept now as well.
+    void SetByteBudget(size_t bytes);
+    /// How many steps Undo can take back now.
+    size_t UndoDepth() const { return applied_; }
+    /// Whether steps were dropped to stay within the budget since the last
+    /// Clear: undo then reaches back less far than the user may expect.
+    bool DroppedForMemory() const { return droppedForMemory_; }
 
     // ChangeJournal
     bool Recording() const override { return depth_ > 0 && !applying_; }
@@ -108,8 +123,15 @@ private:
     size_t SimSlot(const Sim& sim);
     size_t FamilySlot(const Family& family);
 
+    // Drops the oldest step (which is applied).
+    void DropOldest();
+    void KeepWithinBudget();
+
     SimRegistry& registry_;
     size_t limit_;
+    size_t byteBudget_;
+    size_t bytes_ = 0;  // the sum of the kept steps' bytes
+    bool droppedForMemory_ = false;
     std::deque<Step> steps_;
     size_t applied_ = 0;  // steps_[0 .. applied_) are in effect
     long savedAt_ = 0;    // -1: the saved state cannot be reached any more

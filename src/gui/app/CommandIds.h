@@ -49,4 +49,6 @@ enum MainId : int {
     ID_UNDO = 92,
     ID_REDO = 93,
     ID_RELATIONSHIP = 94,
+    ID_UNDO_REACH = 95,
+    ID_RECOVER = 96,
 };

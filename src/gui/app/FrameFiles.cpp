@@ -4,12 +4,16 @@
 #include <wx/utils.h>
 
 #include "app/CommandIds.h"
+#include "app/ConfigStore.h"
 #include "app/FileStatus.h"
 #include "app/NestrelFrame.h"
 #include "app/RecoveryKeeper.h"
+#include "base/NoticeGatherer.h"
 #include "common/FileNameAsker.h"
+#include "common/NoticeReportDialog.h"
 #include "common/ProgressWindow.h"
 #include "common/WxString.h"
+#include "recovery/RecoveryFiles.h"
 
 // The file commands: New, Save, Save As, Backup, Load and Import, with the save routine
 // and the save prompt they share. The close request is in FrameClose.cpp.
@@ -58,6 +62,7 @@ void NestrelFrame::BindFileCommands() {
     Bind(wxEVT_MENU, &NestrelFrame::OnBackup, this, ID_BACKUP);
     Bind(wxEVT_MENU, &NestrelFrame::OnLoad, this, ID_LOAD);
     Bind(wxEVT_MENU, &NestrelFrame::OnImport, this, ID_IMPORT);
+    Bind(wxEVT_MENU, &NestrelFrame::OnRecover, this, ID_RECOVER);
 }
 
 std::string NestrelFrame::NamesFilePath() const { return installDir_ + "/Data/defaultNamesList.snf"; }
@@ -70,6 +75,7 @@ void NestrelFrame::ShowStatusNow(const wxString& message) {
 
 void NestrelFrame::ResetNeighborhood() {
     CloseFamilyTrees();
+    ++dataRevision_;
     // Steps belong to the neighborhood they were made in.
     history_.Clear();
     RefreshUndoItems();
@@ -91,8 +97,10 @@ bool NestrelFrame::LoadFile(const std::string& name) {
     // the read is over: a load the user cancels leaves everything as it was (its
     // undo steps and open trees included). A fresh neighborhood counts its ids from 1.
     IdCounters counters;
-    SimRegistry fresh(counters, prompter_);
+    NoticeGatherer notices(prompter_);
+    SimRegistry fresh(counters, notices);
     neighborhoodFile_.SetRegistry(&fresh);
+    neighborhoodFile_.SetPrompter(&notices);
     bool read;
     {
         ProgressWindow progress(this, _("Nestrel"), wxString::Format(_("Loading %s"), ToWx(name)), true);
@@ -100,7 +108,11 @@ bool NestrelFrame::LoadFile(const std::string& name) {
         read = neighborhoodFile_.Read(name);
         neighborhoodFile_.SetProgress({});
     }
+    neighborhoodFile_.SetPrompter(&prompter_);
+    fresh.SetPrompter(&prompter_);
     neighborhoodFile_.SetRegistry(&registry_);
+    // What the read found wrong, in one report once the progress window is gone.
+    if (read) ShowGatheredNotices(notices, IsShown() ? this : nullptr);
     if (neighborhoodFile_.ReadCancelled()) {
         loadCancelled_ = true;
         return false;
@@ -143,24 +155,34 @@ bool NestrelFrame::ConfirmSaveOverPartlyReadFile(bool& savedElsewhere) {
 }
 
 bool NestrelFrame::WriteWithProgress(const std::string& name, const wxString& message) {
-    ProgressWindow progress(this, _("Nestrel"), wxString::Format(message, ToWx(name)), false);
-    neighborhoodFile_.SetProgress(progress.Fn());
-    const bool written = neighborhoodFile_.Write(name);
-    neighborhoodFile_.SetProgress({});
+    NoticeGatherer notices(prompter_);
+    bool written;
+    {
+        ProgressWindow progress(this, _("Nestrel"), wxString::Format(message, ToWx(name)), false);
+        neighborhoodFile_.SetProgress(progress.Fn());
+        neighborhoodFile_.SetPrompter(&notices);
+        written = neighborhoodFile_.Write(name);
+        neighborhoodFile_.SetPrompter(&prompter_);
+        neighborhoodFile_.SetProgress({});
+    }
+    ShowGatheredNotices(notices, this);
     return written;
 }
 
-bool NestrelFrame::SaveTo(const std::string& name) {
+bool NestrelFrame::SaveTo(const std::string& name, SaveKind kind) {
     std::string target = name;
     bool result = false;
     saveError_.clear();
     saveDeclined_ = false;
+    saveCancelled_ = false;
     const std::string copyOf = RecoveryKey();
     const SaveNameCheck check = CheckSaveName(name);
     if (check == SaveNameCheck::AskForName) target = AskNbdFileName(NbdDialog::Save, kUnsavedFileName, installDir_);
     bool savedElsewhere = false;
     if (check == SaveNameCheck::Empty || target.empty()) {
         ShowNotice(_("Error: Can't save to an empty file"));
+    } else if (!MaySaveOver(target)) {
+        saveCancelled_ = true;
     } else if (target == currentFile_ && !readLosses_.empty() && !ConfirmSaveOverPartlyReadFile(savedElsewhere)) {
         // Saved elsewhere, or not at all: the file that was not read whole stays.
         result = savedElsewhere;
@@ -174,18 +196,25 @@ bool NestrelFrame::SaveTo(const std::string& name) {
         if (result && (target == currentFile_ || check == SaveNameCheck::AskForName)) readLosses_.clear();
         if (result && !neighborhoodFile_.LastNotice().empty())
             ShowNotice(wxString::Format(_("The file was saved, but %s."), ToWx(neighborhoodFile_.LastNotice())));
-        // A failed write keeps the star: the changes are still only in memory.
-        if (result) {
+        // A failed write keeps the star: the changes are still only in memory. So
+        // does a backup: the neighborhood's own file still lacks them, and their
+        // recovery copy is still needed.
+        if (result && kind == SaveKind::OwnFile) {
             modified_ = registry_.modified = false;
             history_.MarkSaved();
         }
+        // What this window wrote is what the next save compares the file with.
+        if (result && NeighborhoodFilePath(neighborhoodFile_, target) == fileInUse_) fileStamp_ = FileStampOf(fileInUse_);
         // A neighborhood that had no file has one now: later saves go there without
         // asking, and it is the one opened at the next start.
-        if (result && check == SaveNameCheck::AskForName) {
+        if (result && kind == SaveKind::OwnFile && check == SaveNameCheck::AskForName) {
             currentFile_ = registry_.name = target;
             neighborhoodFile_.SetCurrentFileName(target);
+            StoreFileNames(neighborhoodFile_);
+            NoteFileInUse(target, false);
         }
-        if (result) RemoveRecoveryCopyAfterSave(copyOf, target, check == SaveNameCheck::AskForName);
+        if (result && kind == SaveKind::OwnFile)
+            RemoveRecoveryCopyAfterSave(copyOf, target, check == SaveNameCheck::AskForName);
     }
     ShowStatus(_("Ready"));
     return result;
@@ -206,6 +235,8 @@ bool NestrelFrame::PromptToSave() {
 
 bool NestrelFrame::ReportSaveFailure() {
     if (saveDeclined_) return false;  // the user chose not to save: nothing failed
+    // Called off by the user (a read-only window, a file changed elsewhere): said already.
+    if (saveCancelled_) return false;
     if (saveError_.empty()) {
         ShowNotice(_("Error saving file!"));
         return false;
@@ -223,6 +254,7 @@ void NestrelFrame::OnNew(wxCommandEvent&) {
         if (!PromptToSave()) return;
         RemoveRecoveryCopy();  // saved, or the user chose to drop the changes
     }
+    LetGoOfFile();
     ResetNeighborhood();
     RefreshFamilies();
     ShowStatus(wxEmptyString);
@@ -240,6 +272,10 @@ bool NestrelFrame::SaveAsChosen(const std::string& name) {
     RemoveRecoveryCopyAfterSave(copyOf, name, true);
     currentFile_ = registry_.name = name;
     neighborhoodFile_.SetCurrentFileName(name);
+    // Remembered now, not only at exit: after a crash the next start opens the file
+    // the neighborhood now lives in, and finds its recovery copy.
+    StoreFileNames(neighborhoodFile_);
+    NoteFileInUse(name, false);
     RefreshFamilies();
     return true;
 }
@@ -247,7 +283,7 @@ bool NestrelFrame::SaveAsChosen(const std::string& name) {
 void NestrelFrame::OnSaveAs(wxCommandEvent&) {
     const std::string name = AskNbdFileName(NbdDialog::Save, currentFile_, installDir_);
     if (name.empty()) return;
-    if (!SaveAsChosen(name)) {
+    if (!SaveAsChosen(name) && !saveCancelled_) {
         ShowNotice(saveError_.empty() ? _("Error saving file!")
                                       : wxString::Format(_("Error saving file!\n\n%s."), AsSentence(saveError_)));
     }
@@ -258,9 +294,9 @@ void NestrelFrame::OnBackup(wxCommandEvent&) {
     const std::string name = AskNbdFileName(NbdDialog::Save, neighborhoodFile_.StoredBackupFileName(), installDir_);
     if (name.empty()) return;
     // The file in use stays the same: the next Save still goes there.
-    if (SaveTo(name))
+    if (SaveTo(name, SaveKind::Backup))
         neighborhoodFile_.SetBackupFileName(name);
-    else
+    else if (!saveCancelled_)
         ShowNotice(_("Error backing up file!"));
     ShowStatus(wxEmptyString);
 }
@@ -270,6 +306,11 @@ void NestrelFrame::OnLoad(wxCommandEvent&) {
     const bool asked = !NeighborhoodIsEmpty() && IsModified();
     if (asked && !PromptToSave()) return;
     const std::string name = AskNbdFileName(NbdDialog::Load, std::string(), installDir_);
+    bool readOnly = false;
+    if (!name.empty() && !AskAboutFileInUse(name, readOnly)) {
+        ShowStatus(_("Ready"));
+        return;
+    }
     if (!name.empty()) {
         // The copy belongs to the neighborhood in use, whose file the load replaces.
         const std::string copyOf = RecoveryKey();
@@ -291,11 +332,14 @@ void NestrelFrame::OnLoad(wxCommandEvent&) {
             registry_.name = name;
             currentFile_ = name;
             neighborhoodFile_.SetCurrentFileName(name);
+            StoreFileNames(neighborhoodFile_);
+            NoteFileInUse(name, readOnly);
             if (!readLosses_.empty())
                 ShowNotice(wxString::Format(_("Not everything in %s could be read:\n\n%s\nSaving over the file "
                                               "would drop it; Save As keeps the file as it is."),
                                             ToWx(name), ReadLossesText()));
         } else {
+            LetGoOfFile();
             currentFile_.clear();
             neighborhoodFile_.SetCurrentFileName(std::string());
             const std::string& why = neighborhoodFile_.LastError();
@@ -324,11 +368,19 @@ void NestrelFrame::OnImport(wxCommandEvent&) {
         // No reset: the file's families join those in memory, and its names are
         // resolved against every Sim, so imported Sims can refer to loaded ones.
         HistoryStep step(&history_, ToStd(_("Import Sims")));
-        ProgressWindow progress(this, _("Nestrel"), wxString::Format(_("Importing %s"), ToWx(name)), true);
-        neighborhoodFile_.SetProgress(progress.Fn());
-        imported = neighborhoodFile_.Read(name);
-        neighborhoodFile_.SetProgress({});
+        NoticeGatherer notices(prompter_);
+        {
+            ProgressWindow progress(this, _("Nestrel"), wxString::Format(_("Importing %s"), ToWx(name)), true);
+            neighborhoodFile_.SetProgress(progress.Fn());
+            neighborhoodFile_.SetPrompter(&notices);
+            registry_.SetPrompter(&notices);
+            imported = neighborhoodFile_.Read(name);
+            registry_.SetPrompter(&prompter_);
+            neighborhoodFile_.SetPrompter(&prompter_);
+            neighborhoodFile_.SetProgress({});
+        }
         StepDone(step.Finish());
+        if (imported) ShowGatheredNotices(notices, this);
     }
     if (neighborhoodFile_.ReadCancelled()) {
         // A cancelled import changes nothing either, but the user is told it stopped.

@@ -5,6 +5,7 @@
 #include "app/CommandIds.h"
 #include "app/NestrelFrame.h"
 #include "common/WxString.h"
+#include "history/UndoReach.h"
 
 // Undo and redo: the Edit menu's two items, named after the step they would take, and
 // what a step leaves behind (the star, the lists).
@@ -14,6 +15,7 @@ void NestrelFrame::BindHistoryCommands() {
     Bind(wxEVT_MENU, &NestrelFrame::OnRedo, this, ID_REDO);
     Bind(wxEVT_UPDATE_UI, &NestrelFrame::OnUpdateUndoRedo, this, ID_UNDO);
     Bind(wxEVT_UPDATE_UI, &NestrelFrame::OnUpdateUndoRedo, this, ID_REDO);
+    Bind(wxEVT_UPDATE_UI, &NestrelFrame::OnUpdateUndoRedo, this, ID_UNDO_REACH);
     // Ctrl+Y redoes as well, as in most editors; the menu item shows Ctrl+Shift+Z.
     wxAcceleratorEntry entries[] = {wxAcceleratorEntry(wxACCEL_CTRL, 'Y', ID_REDO)};
     SetAcceleratorTable(wxAcceleratorTable(1, entries));
@@ -53,9 +55,19 @@ void NestrelFrame::RefreshUndoItems() {
         item->SetItemLabel(UndoLabel(false, history_.RedoName()));
         item->Enable(history_.CanRedo());
     }
+    // Only information: how far back the history (bounded in steps and memory) reaches.
+    if (wxMenuItem* item = bar->FindItem(ID_UNDO_REACH)) {
+        item->SetItemLabel(ToWx(UndoReachText(history_)));
+        item->Enable(false);
+    }
 }
 
 void NestrelFrame::OnUpdateUndoRedo(wxUpdateUIEvent& event) {
+    if (event.GetId() == ID_UNDO_REACH) {
+        event.SetText(ToWx(UndoReachText(history_)));
+        event.Enable(false);
+        return;
+    }
     const bool undo = event.GetId() == ID_UNDO;
     event.SetText(UndoLabel(undo, undo ? history_.UndoName() : history_.RedoName()));
     event.Enable(undo ? history_.CanUndo() : history_.CanRedo());

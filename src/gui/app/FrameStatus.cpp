@@ -18,12 +18,14 @@ void NestrelFrame::ShowStatus(const wxString& message) {
     if (GetStatusBar() == nullptr) return;  // not built yet during start-up
     wxString file = wxString::Format(_("Current File: %s"), ToWx(FileNamePart(currentFile_)));
     if (modified_) file += "*";
+    if (readOnly_) file += " " + _("(read-only)");
     SetStatusText(message, 0);
     SetStatusText(file, 1);
 }
 
 void NestrelFrame::SetModified(bool modified) {
     modified_ = modified;
+    ++dataRevision_;
     ShowStatus(wxEmptyString);
 }
 

@@ -20,6 +20,7 @@ const std::vector<MenuSpec>& MainMenuTable() {
              {ID_BACKUP, N_("&Backup File\tCtrl-B"), N_("Save Sims to a backup file")},
              {ID_EXPORT_GEDCOM, N_("Export &GEDCOM..."), N_("Write the family history as a GEDCOM file for genealogy programs")},
              {ID_IMPORT, N_("&Import Sims...\tCtrl-I"), N_("Import Sims from a file")},
+             {ID_RECOVER, N_("&Recover..."), N_("Open a recovery copy of changes that were never saved")},
              {ID_FILE_PROPERTIES, N_("&File Properties"), N_("Show some neighborhood statistics")},
              Separator,
              {ID_SETTINGS, N_("Se&ttings"), N_("Configure Nestrel settings")},
@@ -29,6 +30,8 @@ const std::vector<MenuSpec>& MainMenuTable() {
          {
              {ID_UNDO, N_("&Undo\tCtrl+Z"), N_("Take back the last change")},
              {ID_REDO, N_("&Redo\tCtrl+Shift+Z"), N_("Make the change taken back last again")},
+             Separator,
+             {ID_UNDO_REACH, N_("Nothing to undo"), N_("How far back Undo goes")},
          }},
         {N_("&Show"),
          {

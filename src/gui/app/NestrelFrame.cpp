@@ -148,10 +148,14 @@ void NestrelFrame::LoadConfiguredNeighborhood() {
     // The same load as the Load command, but a missing or unreadable file is no news
     // at start-up: the program just starts with an empty neighborhood. A cancelled one
     // is treated alike, so that nothing is ever saved over the file not read.
-    const bool loaded = !configuredFileName_.empty() && LoadFile(configuredFileName_);
+    // Another window has the file open: the user decides, and may not open it now.
+    bool readOnly = false;
+    const bool wanted = !configuredFileName_.empty() && AskAboutFileInUse(configuredFileName_, readOnly);
+    const bool loaded = wanted && LoadFile(configuredFileName_);
     if (loaded) {
         currentFile_ = configuredFileName_;
         neighborhoodFile_.SetCurrentFileName(configuredFileName_);
+        NoteFileInUse(configuredFileName_, readOnly);
     } else {
         EnableSaveItems(false);
         currentFile_ = kUnsavedFileName;

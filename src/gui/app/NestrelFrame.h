@@ -13,6 +13,8 @@
 #include "common/MessageBox.h"
 #include "model/SimRegistry.h"
 #include "names/NamesFile.h"
+#include "sharing/FileStamp.h"
+#include "sharing/NeighborhoodLock.h"
 #include "social/MatchmakerSettings.h"
 #include "storage/NeighborhoodFile.h"
 #include "storage/ProgramSettings.h"
@@ -164,11 +166,16 @@ public:
     /// cancelled leaves the neighborhood as it was (LoadCancelled then says so).
     bool LoadFile(const std::string& name);
     bool LoadCancelled() const { return loadCancelled_; }
+    /// The file is open read-only: another window had it open.
+    bool IsReadOnly() const { return readOnly_; }
     /// Start-up files from this size on are read after the window shows.
     static constexpr std::uintmax_t kLoadAfterShowBytes = std::uintmax_t{4} << 20;
+    /// What a save writes: the neighborhood's own file (the star goes, the recovery
+    /// copy is no longer needed), or a backup beside it (both stay).
+    enum class SaveKind { OwnFile, Backup };
     /// The save routine of Save, Save As, Backup, the prompt and the close request.
     /// Asks for a name first when the neighborhood was never given a file.
-    bool SaveTo(const std::string& name);
+    bool SaveTo(const std::string& name, SaveKind kind = SaveKind::OwnFile);
     /// "Do you want to save your Sim data?": false when the user cancelled, or when
     /// the save the user asked for failed (so nothing unsaved is thrown away).
     bool PromptToSave();
@@ -185,6 +192,10 @@ public:
     /// changes; true when a copy was written. The real file, the file names and the
     /// modified star stay as they are.
     bool WriteRecoveryCopy();
+    /// What the timer does: when the neighborhood changed since the last copy, takes
+    /// its text and has it written on the copy writer's thread. True when a copy was
+    /// handed over.
+    bool StartRecoveryCopy();
     /// Offers the recovery copy of the neighborhood in file `name` ("Unsaved" for one
     /// without a file) when it is newer than that file. Yes replaces the neighborhood
     /// in memory with the recovered one, marked modified, with `name` as its file;
@@ -221,7 +232,31 @@ private:
     void RemoveRecoveryCopy();
     void RemoveRecoveryCopyAfterSave(const std::string& copyOf, const std::string& savedTo, bool newFile);
     void FinishRecoveryOnClose(bool sessionEnding);
+    // A copy was written, or failed: a failure is told once until a copy succeeds.
+    void RecoveryCopyOutcome(bool written, const std::string& error);
+    // File > Recover: every copy in the recovery folder that is not this window's.
+    void OnRecover(wxCommandEvent& event);
+    // Opens a copy as an unsaved neighborhood of `name`; false when it cannot be read.
+    bool OpenRecoveryCopy(const std::string& copyPath, const std::string& name);
     std::unique_ptr<RecoveryKeeper> recovery_;
+
+    // The file in use shared with other windows (FrameSharing.cpp). False when the
+    // user cancelled; `readOnly` when the file is to be opened read-only.
+    bool AskAboutFileInUse(const std::string& name, bool& readOnly);
+    // The neighborhood now lives in `name`: lock it (unless read-only), note its stamp.
+    void NoteFileInUse(const std::string& name, bool readOnly);
+    void LetGoOfFile();
+    // Before writing `target`: refuses in a read-only window, asks when the file in
+    // use changed on disk since it was read or saved here.
+    bool MaySaveOver(const std::string& target);
+    NeighborhoodLock fileLock_;
+    std::string fileInUse_;  // full path of the file locked and stamped
+    FileStamp fileStamp_;
+    bool readOnly_ = false;
+    bool saveCancelled_ = false;  // the last SaveTo was called off by the user
+    long dataRevision_ = 0;     // counts the changes of the neighborhood
+    long copiedRevision_ = -1;  // the change the last recovery copy holds
+    bool copyFailureTold_ = false;
 
     void BindCommands();      // FrameCommands.cpp
     void BindHistoryCommands();  // FrameHistory.cpp: Undo, Redo

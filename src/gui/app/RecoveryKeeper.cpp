@@ -3,10 +3,21 @@
 #include <algorithm>
 
 #include <wx/dialog.h>
+#include <wx/app.h>
 #include <wx/evtloop.h>
 
-RecoveryKeeper::RecoveryKeeper(std::string dir, std::function<void()> writeCopy)
-    : files_(std::move(dir)), writeCopy_(std::move(writeCopy)) {
+RecoveryKeeper::RecoveryKeeper(std::string dir, std::function<void()> writeCopy, Outcome written)
+    : files_(std::move(dir)),
+      writeCopy_(std::move(writeCopy)),
+      written_(std::move(written)),
+      writer_([this](const std::string&, bool ok, const std::string& error) {
+          // On the writer's thread: noted here, handed on by the window when idle.
+          {
+              std::lock_guard<std::mutex> lock(outcomesMutex_);
+              outcomes_.emplace_back(ok, error);
+          }
+          wxWakeUpIdle();
+      }) {
     timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Due(); });
     watcher_.Register();
 }
@@ -34,7 +45,23 @@ void RecoveryKeeper::Due() {
 }
 
 void RecoveryKeeper::Idle() {
+    HandOnOutcomes();
     if (pending_ && SafeToWrite()) Write();
+}
+
+void RecoveryKeeper::WaitForCopy() {
+    writer_.Wait();
+    HandOnOutcomes();
+}
+
+void RecoveryKeeper::HandOnOutcomes() {
+    std::vector<std::pair<bool, std::string>> outcomes;
+    {
+        std::lock_guard<std::mutex> lock(outcomesMutex_);
+        outcomes.swap(outcomes_);
+    }
+    if (!written_) return;
+    for (const auto& [ok, error] : outcomes) written_(ok, error);
 }
 
 bool RecoveryKeeper::SafeToWrite() {

@@ -8,6 +8,7 @@
 
 #include "editing/LoveRules.h"
 #include "history/NeighborhoodHistory.h"
+#include "history/UndoReach.h"
 #include "model/Vocabulary.h"
 #include "moves/HouseholdMoves.h"
 #include "storage/NeighborhoodFixture.h"
@@ -229,6 +230,70 @@ TEST(HistoryTest, KeepsTheNewestStepsUpToItsLimit) {
     // The five oldest steps are gone: the value before step 6 is what is left.
     EXPECT_EQ(sim->aspiration, 5);
     EXPECT_EQ(history.RedoName(), "Step 6");
+}
+
+// Steps that each rewrite every Sim of a neighborhood of `sims` Sims with a long text,
+// as a matchmaker session over a large neighborhood does.
+struct WideSteps {
+    Hood hood;
+    std::vector<Sim*> sims;
+    explicit WideSteps(int count) {
+        Family* family = hood.AddFamily("Wide");
+        for (int i = 0; i < count; ++i) sims.push_back(hood.AddSim(family, "S" + std::to_string(i)));
+    }
+    void Step(NeighborhoodHistory& history, int round) {
+        HistoryStep step(&history, "Round " + std::to_string(round));
+        for (Sim* sim : sims) {
+            hood.registry.Touch(sim);
+            sim->career.careerText = std::string(200, static_cast<char>('a' + round % 26));
+        }
+    }
+};
+
+TEST(HistoryTest, TheOldestStepsGoFirstToStayWithinTheMemoryBudget) {
+    WideSteps wide(50);
+    // Measure one step, then allow three and a half of them.
+    size_t oneStep;
+    {
+        NeighborhoodHistory probe(wide.hood.registry);
+        wide.Step(probe, 0);
+        oneStep = probe.Bytes();
+    }
+    NeighborhoodHistory history(wide.hood.registry, 100, oneStep * 7 / 2);
+    EXPECT_EQ(UndoReachText(history), "Nothing to undo");
+    for (int round = 1; round <= 10; ++round) {
+        wide.Step(history, round);
+        EXPECT_LE(history.Bytes(), history.ByteBudget()) << round;
+    }
+    EXPECT_EQ(history.StepCount(), 3u);
+    EXPECT_TRUE(history.DroppedForMemory());
+    EXPECT_EQ(history.UndoName(), "Round 10");
+    EXPECT_EQ(UndoReachText(history), "Undo goes back 3 steps (older ones were dropped to stay within 1 MB)");
+    while (history.Undo()) {
+    }
+    EXPECT_EQ(history.RedoName(), "Round 8");
+    EXPECT_EQ(wide.sims[0]->career.careerText, std::string(200, 'h')) << "as round 7 left it";
+    // Undone steps count as long as they can be redone; a new step ends them.
+    EXPECT_GT(history.Bytes(), 0u);
+    wide.Step(history, 11);
+    EXPECT_EQ(history.StepCount(), 1u);
+    EXPECT_LE(history.Bytes(), history.ByteBudget());
+    EXPECT_EQ(UndoReachText(history), "Undo goes back 1 step (older ones were dropped to stay within 1 MB)");
+    history.Clear();
+    EXPECT_EQ(history.Bytes(), 0u);
+    EXPECT_FALSE(history.DroppedForMemory());
+}
+
+TEST(HistoryTest, AStepLargerThanTheBudgetIsNotKeptAndTheSavedStateIsLost) {
+    WideSteps wide(20);
+    NeighborhoodHistory history(wide.hood.registry, 100, 1000);
+    EXPECT_TRUE(history.IsAtSavedState());
+    wide.Step(history, 1);
+    EXPECT_EQ(history.StepCount(), 0u);
+    EXPECT_EQ(history.Bytes(), 0u);
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_FALSE(history.IsAtSavedState()) << "the file's state cannot be reached by undo any more";
+    EXPECT_EQ(UndoReachText(history), "Nothing to undo: the last change was too large to keep within 1 MB");
 }
 
 TEST(HistoryTest, TheSavedStateIsKnownAcrossUndoAndRedo) {

@@ -2,6 +2,7 @@
 // offered, and what keeps a copy from ever being lost.
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,9 @@ protected:
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(Recovery())) names.push_back(e.path().filename().string());
+        // The copies; the notes of which file they belong to and their locks lie beside them.
+        for (const auto& e : fs::directory_iterator(Recovery()))
+            if (e.path().extension() == ".NBD") names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -135,6 +138,96 @@ TEST_F(RecoveryFilesTest, TheCopyHoldsTheNeighborhoodAndTouchesNothingElse) {
     EXPECT_EQ(Names(), std::vector<std::string>{fs::path(copy).filename().string()}) << "no temporary left";
 }
 
+TEST_F(RecoveryFilesTest, CopiesAreTheUsersOnlyInAFolderOnlyTheUserCanOpen) {
+    // A folder left by an older version, open to everybody.
+    fs::create_directories(Recovery());
+    fs::permissions(Recovery(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    RecoveryFiles files(Recovery());
+    ASSERT_TRUE(files.WriteCopy(h.file, own));
+    EXPECT_EQ(fs::status(Recovery()).permissions() & fs::perms::all, fs::perms::owner_all);
+    const auto copyRights = fs::status(files.CopyPath(own)).permissions() & fs::perms::all;
+    EXPECT_EQ(copyRights, fs::perms::owner_read | fs::perms::owner_write);
+    // Written again over an existing copy: still the user's only.
+    h.AddSim(lee, "Bob");
+    ASSERT_TRUE(files.WriteCopy(h.file, own));
+    EXPECT_EQ(fs::status(files.CopyPath(own)).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(RecoveryFilesTest, EveryCopyIsListedWithTheFileItBelongsTo) {
+    RecoveryFiles files(Recovery());
+    EXPECT_TRUE(files.ListCopies().empty()) << "no folder yet";
+    const std::string moved = (dir / "Old/Place.NBD").string();
+    ASSERT_TRUE(files.WriteCopy(h.file, moved));
+    ASSERT_TRUE(files.Discard(moved));  // declined once
+    ASSERT_TRUE(files.WriteCopy(h.file, moved));
+    ASSERT_TRUE(files.WriteCopy(h.file, ""));
+    ASSERT_TRUE(files.WriteCopy(h.file, own));
+    ASSERT_TRUE(WriteFileAtomically(files.CopyPath(own), "garbage"));
+    ASSERT_FALSE(files.SetAsideUnreadable(own).empty());
+    ASSERT_TRUE(WriteFileAtomically(Recovery() + "/Stray-00.NBD", "from elsewhere"));
+    SetAge(files.CopyPath(""), std::chrono::seconds(30));
+
+    const std::vector<RecoveryCopyInfo> copies = files.ListCopies();
+    ASSERT_EQ(copies.size(), 5u);
+    EXPECT_EQ(copies.back().path, files.CopyPath("")) << "newest first";
+    EXPECT_TRUE(copies.back().sourceKnown);
+    EXPECT_EQ(copies.back().neighborhoodPath, "");
+    int declined = 0, unsaved = 0, unreadable = 0, unknown = 0;
+    for (const RecoveryCopyInfo& copy : copies) {
+        const std::string label = RecoveryCopyLabel(copy);
+        EXPECT_EQ(label.rfind(LocalTimeText(copy.savedAt), 0), 0u) << label;
+        if (!copy.sourceKnown) {
+            ++unknown;
+            EXPECT_NE(label.find("unknown file (Stray-00.NBD)"), std::string::npos) << label;
+            continue;
+        }
+        switch (copy.kind) {
+            case RecoveryCopyInfo::Kind::Declined:
+                ++declined;
+                EXPECT_EQ(copy.neighborhoodPath, moved);
+                EXPECT_EQ(label.substr(label.size() - 10), "(declined)");
+                break;
+            case RecoveryCopyInfo::Kind::Unreadable:
+                ++unreadable;
+                EXPECT_EQ(copy.path.find(".unreadable"), copy.path.size() - 15) << copy.path;
+                break;
+            case RecoveryCopyInfo::Kind::Unsaved:
+                ++unsaved;
+                if (copy.path == files.CopyPath(moved)) EXPECT_NE(label.find(moved), std::string::npos) << label;
+                break;
+        }
+    }
+    EXPECT_EQ(declined, 1);
+    EXPECT_EQ(unsaved, 2);
+    EXPECT_EQ(unknown, 1);
+    EXPECT_EQ(unreadable, 1);
+}
+
+TEST_F(RecoveryFilesTest, TwoWindowsOnOneNeighborhoodKeepACopyEach) {
+    RecoveryFiles first(Recovery());
+    ASSERT_TRUE(first.WriteCopy(h.file, own));
+    const std::string firstCopy = first.CopyPath(own);
+    const std::string firstText = Slurp(firstCopy);
+
+    h.AddSim(lee, "Bob");
+    auto second = std::make_unique<RecoveryFiles>(Recovery());
+    EXPECT_FALSE(second->FindOffer(own)) << "a live window's copy is not offered to another";
+    ASSERT_TRUE(second->WriteCopy(h.file, own));
+    EXPECT_NE(second->CopyPath(own), firstCopy);
+    EXPECT_EQ(Slurp(firstCopy), firstText) << "never written over by the other window";
+    EXPECT_FALSE(fs::exists(first.DiscardedPath(own))) << "nor kept aside as if it were left behind";
+    EXPECT_NE(Slurp(second->CopyPath(own)).find("Name1=Bob"), std::string::npos);
+    // Each lists the other's copy only once that window has gone.
+    for (const RecoveryCopyInfo& copy : first.ListCopies()) EXPECT_NE(copy.path, second->CopyPath(own));
+    const std::string secondCopy = second->CopyPath(own);
+    second.reset();  // the window ends without removing its copy (a crash)
+    bool listed = false;
+    for (const RecoveryCopyInfo& copy : first.ListCopies()) listed = listed || copy.path == secondCopy;
+    EXPECT_TRUE(listed);
+}
+
 TEST_F(RecoveryFilesTest, NoCopyWithoutFamiliesOrFolder) {
     Hood empty(dir.string());
     RecoveryFiles files(Recovery());
@@ -167,7 +260,7 @@ TEST_F(RecoveryFilesTest, FailedCopyLeavesTheLastOneWhole) {
     EXPECT_EQ(Slurp(files.CopyPath(own)), before);
 }
 
-TEST_F(RecoveryFilesTest, OnlyACopyNewerThanItsFileIsOffered) {
+TEST_F(RecoveryFilesTest, TheCopyIsOfferedAndSaysWhenTheFileChangedSince) {
     RecoveryFiles files(Recovery());
     EXPECT_FALSE(files.FindOffer(own)) << "no copy";
     ASSERT_TRUE(h.file.Write("DefaultSims"));
@@ -184,11 +277,21 @@ TEST_F(RecoveryFilesTest, OnlyACopyNewerThanItsFileIsOffered) {
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(
                          std::chrono::system_clock::now().time_since_epoch()).count();
     EXPECT_NEAR(offer->savedAt, now - 60, 2);
+    EXPECT_FALSE(offer->fileChangedSince);
+    EXPECT_EQ(RecoveryQuestionText(*offer).find("after the copy was written"), std::string::npos);
 
-    // Saved after the copy was written: the copy holds nothing the file lacks.
+    // Written after the copy (by another program, or a window that did not know of
+    // the copy): both hold something the other lacks, so the copy is still offered.
     SetAge(own, std::chrono::seconds(10));
-    EXPECT_FALSE(files.FindOffer(own));
-    EXPECT_TRUE(fs::exists(copy)) << "not offered, but not deleted either";
+    const auto changed = files.FindOffer(own);
+    ASSERT_TRUE(changed);
+    EXPECT_TRUE(changed->fileChangedSince);
+    EXPECT_NEAR(changed->fileChangedAt, now - 10, 2);
+    const std::string question = RecoveryQuestionText(*changed);
+    EXPECT_NE(question.find("The file was changed at " + LocalTimeText(changed->fileChangedAt) +
+                            ", after the copy was written."),
+              std::string::npos)
+        << question;
 
     // The file is gone: the copy is all there is.
     fs::remove(own);
