@@ -234,13 +234,15 @@ private:
                     if (S_[x] == -1) d = std::min(d, Delta(G(slack_[x], x)));
                     else if (S_[x] == 0) d = std::min(d, Delta(G(slack_[x], x)) / 2);
                 }
+            // A free vertex whose dual would reach 0: the matching is best. Checked before
+            // any label moves, so that a step still at its "no bound" value is never added.
+            for (int u = 1; u <= n_; ++u)
+                if (S_[st_[u]] == 0 && lab_[u] <= d) return false;
             for (int u = 1; u <= n_; ++u) {
-                if (S_[st_[u]] == 0) {
-                    if (lab_[u] <= d) return false;  // a free vertex's dual reached 0: the matching is best
+                if (S_[st_[u]] == 0)
                     lab_[u] -= d;
-                } else if (S_[st_[u]] == 1) {
+                else if (S_[st_[u]] == 1)
                     lab_[u] += d;
-                }
             }
             for (int b = n_ + 1; b <= nx_; ++b)
                 if (st_[b] == b) {
