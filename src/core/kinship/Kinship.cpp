@@ -262,7 +262,9 @@ std::vector<Relation> KinshipQuery::BloodRelationsTo(const Sim& b) {
     // The same words reached through different ancestors (double cousins, a
     // great-grandmother on both sides) are one relation with all of them.
     std::vector<Relation> relations;
-    for (auto& [key, group] : groups) {
+    for (auto& entry : groups) {
+        // A named reference, not a structured binding: lambdas below use it.
+        const auto& group = entry.second;
         const bool half = group.belowA >= 0 && group.belowB >= 0 &&
                           lines.ParentSet(group.belowA) != lines.ParentSet(group.belowB);
         auto same = std::find_if(relations.begin(), relations.end(), [&](const Relation& r) {
