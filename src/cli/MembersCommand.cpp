@@ -11,7 +11,7 @@ int RunMembers(const CliOptions& options, const std::string& path, const std::st
     LoadedNeighborhood hood(options);
     if (!hood.LoadCareers() || !hood.LoadFile(path)) return kExitError;
     if (const Family* family = FindFamilyByTypedName(hood.registry.families, familyName)) {
-        for (const MemberRow& row : FamilyMemberRows(hood.registry, *family, {}))
+        for (const MemberRow& row : FamilyMemberRows(hood.registry, *family))
             std::cout << row.name << '\t' << row.age << '\t' << row.match << '\n';
         return kExitOk;
     }

@@ -251,7 +251,8 @@ TEST_F(EditingTest, NewThenCancelKeepsTheCounterAndAddsNoRow) {
     EXPECT_EQ(dlg.MemberList()->GetItemCount(), 1);
     wxTEST_DIALOG(dlg.NewMember(), AnswerSim([](EditSimDialog* d) { return NameAndOk(d, "Bea"); }));
     ASSERT_EQ(dlg.MemberList()->GetItemCount(), 2);
-    EXPECT_EQ(dlg.Pending().At(0)->id, before + 2);
+    ASSERT_NE(dlg.Work().FindSimByName("Bea Smith"), nullptr);
+    EXPECT_EQ(dlg.Work().FindSimByName("Bea Smith")->id, before + 2);
 }
 
 TEST_F(EditingTest, RenamingOntoAnotherMemberOrPendingSimIsRefused) {

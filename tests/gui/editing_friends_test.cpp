@@ -188,7 +188,7 @@ TEST_F(FriendsEditingTest, CancelledFamilyDialogLeavesNoIdOfItsNewMember) {
     wxTEST_DIALOG(frame.ProcessCommand(ID_EDIT_FAMILY),
                   AnswerFamily([&](FamilyDialog* dlg) {
                       dlg->NewMember();
-                      newId = dlg->Pending().At(0)->id;
+                      newId = dlg->Work().FindSimByName("Kid Smith")->id;
                       return wxID_CANCEL;
                   }),
                   AnswerSim([&](EditSimDialog* d) {

@@ -52,27 +52,23 @@ std::string TrimBlanks(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-std::string CheckFirstName(const Sim& sim, const std::string& firstName, const std::vector<const Sim*>& pending) {
+std::string CheckFirstName(const Sim& sim, const std::string& firstName) {
     if (firstName.empty()) return tr("Please enter a first name for your Sim!");
     // The neighborhood file keeps one name per line.
     if (HasLineBreak(firstName)) return tr("A first name cannot hold a line break.");
     const std::string taken = tr("This Sim already exists in the family. Please specify a new name.");
     // The file reader keeps only the first of two members sharing a first
-    // name, so any other Sim of the family, registered or still waiting to
-    // join, makes the name taken; the Sim's own entry never does.
+    // name, so any other member makes the name taken; the Sim's own entry never does.
     if (const Family* family = sim.family) {
         for (const Sim* member : family->members)
             if (member != &sim && member->firstName == firstName) return taken;
     }
-    for (const Sim* other : pending)
-        if (other != &sim && other->firstName == firstName) return taken;
     return {};
 }
 
-bool ConfirmBasicInfo(const Sim& sim, BasicInfoChoice& choice, const std::vector<const Sim*>& pending,
-                      Prompter& prompter) {
+bool ConfirmBasicInfo(const Sim& sim, BasicInfoChoice& choice, Prompter& prompter) {
     choice.firstName = TrimBlanks(choice.firstName);
-    if (const std::string problem = CheckFirstName(sim, choice.firstName, pending); !problem.empty()) {
+    if (const std::string problem = CheckFirstName(sim, choice.firstName); !problem.empty()) {
         prompter.Notice(problem, tr("Message"));
         return false;
     }

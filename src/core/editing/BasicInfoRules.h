@@ -30,17 +30,15 @@ struct BasicInfoChoice {
 };
 
 /// The message that refuses a first name, or empty text when it can be stored:
-/// empty, holding a line break, or taken by another member of the family or by
-/// another Sim still waiting to join it (`pending`). The Sim's own unchanged
-/// name is never taken.
-std::string CheckFirstName(const Sim& sim, const std::string& firstName,
-                           const std::vector<const Sim*>& pending);
+/// empty, holding a line break, or taken by another member of the family (new
+/// members of a family being edited are members of its working copy). The
+/// Sim's own unchanged name is never taken.
+std::string CheckFirstName(const Sim& sim, const std::string& firstName);
 
 /// Every check and question of the basic page, before anything is written:
 /// the first name (trimmed), then, without a sign, the question whether to go
 /// on. True when the choice may be written.
-bool ConfirmBasicInfo(const Sim& sim, BasicInfoChoice& choice, const std::vector<const Sim*>& pending,
-                      Prompter& prompter);
+bool ConfirmBasicInfo(const Sim& sim, BasicInfoChoice& choice, Prompter& prompter);
 
 /// Writes a confirmed choice into the Sim: a registered Sim is renamed through
 /// the registry so lookups by full name stay right. Aspiration and degree stay

@@ -165,8 +165,30 @@ FamilyEditSession::FamilyEditSession(const SimRegistry& neighborhood, const Fami
     }
 }
 
+std::unique_ptr<Sim> FamilyEditSession::MakeBlankMember() {
+    auto sim = work_.NewSim("", workFamily_->name, 0, true);
+    sim->family = workFamily_;
+    return sim;
+}
+
+Sim* FamilyEditSession::AddMember(std::unique_ptr<Sim> sim) {
+    if (!sim) return nullptr;
+    sim->lastName = workFamily_->name;
+    if (workFamily_->HasMember(sim->firstName, workFamily_->name)) {
+        UnlinkUnregistered(work_, *sim);
+        return nullptr;
+    }
+    return work_.AddSim(std::move(sim), true, workFamily_);
+}
+
+void FamilyEditSession::DiscardBlank(std::unique_ptr<Sim> sim) {
+    if (!sim) return;
+    UnlinkUnregistered(work_, *sim);
+    sim->family = nullptr;
+}
+
 bool FamilyEditSession::RemoveMember(Sim& sim) {
-    if (pending_.Contains(&sim) || !work_.allSims.Contains(&sim)) return false;
+    if (!work_.allSims.Contains(&sim)) return false;
     if (const Sim* original = neighborhood_.FindSim(sim.id))
         removed_.push_back(CaptureSimState(*original));
     return RemoveMemberKeepingFamily(work_, sim);
@@ -174,7 +196,10 @@ bool FamilyEditSession::RemoveMember(Sim& sim) {
 
 FamilyEdit FamilyEditSession::Finish(const std::string& name) {
     if (workFamily_->name != name) work_.RenameFamily(*workFamily_, name);
-    pending_.CommitTo(*workFamily_);
+    // New members carry the name the family ends with, as the file writes it.
+    for (Sim* member : workFamily_->members)
+        if (!neighborhood_.FindSim(member->id)) member->lastName = name;
+    workFamily_->RecountFriends(work_);
     FamilyEdit edit;
     edit.familyId = workFamily_->id;
     edit.nameBefore = nameBefore_;

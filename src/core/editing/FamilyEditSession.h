@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,12 +89,24 @@ public:
 
     SimRegistry& Work() { return work_; }
     Family& WorkFamily() { return *workFamily_; }
-    PendingMembers& Pending() { return pending_; }
 
-    /// Removes a registered member from the copy, its links dropped on both sides.
+    /// A blank new Sim for the family, not a member yet: next Sim id, empty
+    /// first name, the family's name as last name, male, no sign. Its first
+    /// edit decides whether it joins (`AddMember`) or goes (`DiscardBlank`).
+    std::unique_ptr<Sim> MakeBlankMember();
+    /// The new Sim joins the copy's family at once, so that every other dialog
+    /// of this edit (matches, friends, chemistry, parents) finds it like any
+    /// other Sim. A first name the family already has is refused: the Sim's
+    /// links are taken away and nullptr is returned.
+    Sim* AddMember(std::unique_ptr<Sim> sim);
+    /// Forgets a blank Sim whose first edit was cancelled, with every link
+    /// that edit gave it.
+    void DiscardBlank(std::unique_ptr<Sim> sim);
+    /// Removes a member (one of the neighborhood or one added in this edit)
+    /// from the copy, its links dropped on both sides.
     bool RemoveMember(Sim& sim);
-    /// What OK does: the copy's family takes the name, the waiting Sims join
-    /// it, and the differences from the neighborhood are returned.
+    /// What OK does: the copy's family takes the name, and the differences
+    /// from the neighborhood are returned.
     FamilyEdit Finish(const std::string& name);
 
 private:
@@ -102,5 +115,4 @@ private:
     Family* workFamily_ = nullptr;
     std::string nameBefore_;
     std::vector<SimState> removed_;
-    PendingMembers pending_{work_};
 };

@@ -61,4 +61,6 @@ void ApplySimEdit(SimRegistry& registry, Sim& sim, const SimEdit& edit) {
     if (edit.friends) SaveFriends(registry, sim, *edit.friends);
     if (edit.match) ApplyMatch(registry, sim, edit.match->status, edit.match->partnerId);
     if (edit.chemistry) SaveChemistry(registry, sim, *edit.chemistry);
+    if (edit.mom) sim.mom = *edit.mom;
+    if (edit.dad) sim.dad = *edit.dad;
 }

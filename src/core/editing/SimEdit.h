@@ -6,6 +6,7 @@
 #include "careers/SimCareerData.h"
 #include "editing/BasicInfoRules.h"
 #include "model/ChemistryEntry.h"
+#include "model/ParentRef.h"
 
 class Prompter;
 class Sim;
@@ -40,6 +41,8 @@ struct SimEdit {
     std::optional<std::vector<int32_t>> friends;
     std::optional<MatchChoice> match;
     std::optional<std::vector<ChemistryEntry>> chemistry;
+    std::optional<ParentRef> mom;
+    std::optional<ParentRef> dad;
 };
 
 /// Whether two career records hold the same career, level, life stage and text.

@@ -158,6 +158,11 @@ std::string LoopMessage(const std::vector<std::string>& loop, bool mother) {
 
 }  // namespace
 
+std::string AncestorLoopMessage(const SimRegistry& registry, int32_t childId, int32_t parentId, bool mother) {
+    const std::vector<std::string> loop = AncestorLoop(registry, childId, parentId);
+    return loop.empty() ? std::string() : LoopMessage(loop, mother);
+}
+
 int ApplyParents(SimRegistry& registry, const std::vector<int32_t>& targets, const ParentChoice& mother,
                  const ParentChoice& father, std::vector<std::string>* refused, std::vector<std::string>* loops) {
     int changed = 0;

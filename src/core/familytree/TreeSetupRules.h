@@ -73,6 +73,10 @@ ParentChoice CurrentParent(const SimRegistry& registry, const ParentRef& ref);
 /// child, each the parent of the next. Empty when the parent is no descendant of the child.
 std::vector<std::string> AncestorLoop(const SimRegistry& registry, int32_t childId, int32_t parentId);
 
+/// The message refusing `parentId` as mother (or father) of `childId` because it
+/// descends from the child, naming the loop; empty text when there is none.
+std::string AncestorLoopMessage(const SimRegistry& registry, int32_t childId, int32_t parentId, bool mother);
+
 /// Gives every target Sim the chosen mother and father. A Sim is never made its own
 /// mother or father: such targets keep that side and their names are added to
 /// `refused`. Nor is a Sim given a parent who is its descendant: that side is kept

@@ -6,11 +6,13 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
+#include <wx/textcompleter.h>
 #include <wx/textctrl.h>
 
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
+#include "editing/ParentRules.h"
 #include "editing/SimStatusDialog.h"
 #include "model/Sim.h"
 #include "model/Vocabulary.h"
@@ -25,6 +27,20 @@ wxArrayString ToArray(const std::vector<std::string>& texts) {
     return a;
 }
 
+// Offers the Adults and Elders whose names begin with what was typed, found
+// anew at each keystroke so that large neighborhoods cost no long list.
+class ParentNameCompleter : public wxTextCompleterSimple {
+public:
+    ParentNameCompleter(const SimRegistry& registry, bool male) : registry_(registry), male_(male) {}
+    void GetCompletions(const wxString& prefix, wxArrayString& res) override {
+        for (const std::string& name : ParentSuggestions(registry_, ToStd(prefix), male_, 30)) res.Add(ToWx(name));
+    }
+
+private:
+    const SimRegistry& registry_;
+    bool male_;
+};
+
 wxComboBox* ReadOnlyCombo(wxWindow* parent, int id, int width, const wxArrayString& entries) {
     // As wide as the longest entry beside the drop-down arrow, in any language
     // ("Wassermann" is longer than "Aquarius").
@@ -35,8 +51,8 @@ wxComboBox* ReadOnlyCombo(wxWindow* parent, int id, int width, const wxArrayStri
 }
 }  // namespace
 
-EditBasicInfoPage::EditBasicInfoPage(wxWindow* parent, SimRegistry& registry, std::vector<const Sim*> pending)
-    : EditSimPage(parent), registry_(registry), pending_(std::move(pending)) {
+EditBasicInfoPage::EditBasicInfoPage(wxWindow* parent, SimRegistry& registry)
+    : EditSimPage(parent), registry_(registry) {
     firstName_ = new wxTextCtrl(this, ID_FIRST_NAME, wxEmptyString, wxDefaultPosition,
                                 wxSize(FontScaledWidth(this, 130), -1));
     lastName_ = new wxComboBox(this, ID_LAST_NAME, wxEmptyString, wxDefaultPosition,
@@ -54,6 +70,14 @@ EditBasicInfoPage::EditBasicInfoPage(wxWindow* parent, SimRegistry& registry, st
     gender_->SetSelection(0);
     aspiration_ = ReadOnlyCombo(this, ID_ASPIRATION, 100, ToArray(AspirationTexts()));
     degree_ = ReadOnlyCombo(this, ID_DEGREE, 120, ToArray(MajorTexts()));
+    // A parent is a Sim of the neighborhood (typed or chosen by name) or just a name.
+    mother_ = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(FontScaledWidth(this, 170), -1));
+    father_ = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(FontScaledWidth(this, 170), -1));
+    mother_->AutoComplete(new ParentNameCompleter(registry_, false));
+    father_->AutoComplete(new ParentNameCompleter(registry_, true));
+    const wxString parentTip = _("The name of a Sim of the neighborhood, or any name for a parent who is not one.");
+    mother_->SetToolTip(parentTip);
+    father_->SetToolTip(parentTip);
 
     auto* grid = new wxFlexGridSizer(2, 6, 8);
     auto label = [&](const wxString& text) { grid->Add(new wxStaticText(this, wxID_ANY, text), 0, wxALIGN_CENTER_VERTICAL); };
@@ -65,6 +89,10 @@ EditBasicInfoPage::EditBasicInfoPage(wxWindow* parent, SimRegistry& registry, st
     grid->Add(sign_);
     label(_("Age: "));
     grid->Add(age_);
+    label(_("Mother: "));
+    grid->Add(mother_);
+    label(_("Father: "));
+    grid->Add(father_);
 
     auto* heading = new wxStaticText(this, wxID_ANY, _("Advanced"));
     heading->SetForegroundColour(*wxBLUE);
@@ -102,6 +130,10 @@ void EditBasicInfoPage::LoadFromSim(Sim* sim) {
     aspiration_->SetSelection(sim->aspiration >= 0 && sim->aspiration < kAspirationCount ? sim->aspiration
                                                                                        : wxNOT_FOUND);
     degree_->SetSelection(sim->degree >= 0 && sim->degree < kMajorCount ? sim->degree : wxNOT_FOUND);
+    loadedMother_ = ToWx(ParentFieldText(registry_, sim->mom));
+    loadedFather_ = ToWx(ParentFieldText(registry_, sim->dad));
+    mother_->ChangeValue(loadedMother_);
+    father_->ChangeValue(loadedFather_);
 }
 
 BasicInfoChoice EditBasicInfoPage::ReadChoice() const {
@@ -122,9 +154,24 @@ bool EditBasicInfoPage::ConfirmSave() {
     }
     confirmed_ = ReadChoice();
     MessageBoxPrompter prompter(this);
-    if (!ConfirmBasicInfo(*sim_, confirmed_, pending_, prompter)) return false;
+    if (!ConfirmBasicInfo(*sim_, confirmed_, prompter)) return false;
     firstName_->ChangeValue(ToWx(confirmed_.firstName));
-    return true;
+    // A parent field left as it was keeps the link as it is, even one the
+    // rules would refuse now (a damaged file's loop is the tree set-up's to mend).
+    auto readParent = [&](wxTextCtrl* field, const wxString& loaded, bool mother, std::optional<ParentRef>& out) {
+        out.reset();
+        if (field->GetValue().Strip(wxString::both) == loaded.Strip(wxString::both)) return true;
+        const ParentRef ref = ParentFromText(registry_, ToStd(field->GetValue()));
+        if (const std::string problem = CheckParent(registry_, *sim_, ref, mother); !problem.empty()) {
+            ShowNotice(ToWx(problem));
+            field->SetFocus();
+            return false;
+        }
+        out = ref;
+        return true;
+    };
+    return readParent(mother_, loadedMother_, true, confirmedMother_) &&
+           readParent(father_, loadedFather_, false, confirmedFather_);
 }
 
 bool EditBasicInfoPage::SaveToSim(SimEdit& edit) {
@@ -134,6 +181,8 @@ bool EditBasicInfoPage::SaveToSim(SimEdit& edit) {
     }
     if (confirmed_.aspiration < 0) confirmed_.aspiration = cachedAspiration_;
     edit.basic = confirmed_;
+    edit.mom = confirmedMother_;
+    edit.dad = confirmedFather_;
     if (flags_ != StatusFlagsOf(*sim_)) edit.flags = flags_;
     return true;
 }

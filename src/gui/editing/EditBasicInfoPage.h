@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "editing/BasicInfoRules.h"
@@ -12,14 +13,14 @@ class wxTextCtrl;
 class Prompter;
 class SimRegistry;
 
-/// "Basic Info": first name, sign, age, gender, aspiration, degree, and the
+/// "Basic Info": first name, sign, age, mother and father, gender, aspiration, degree, and the
 /// "Sim Status" button. The age is stored by the career page, which follows
 /// the Age combo. The sign combo starts with "(none)", so a Sim without a sign
 /// shows none and keeps none unless the user picks one. "Sim Status" edits the
 /// page's copy of the flags, written only by the dialog's OK.
 class EditBasicInfoPage : public EditSimPage {
 public:
-    EditBasicInfoPage(wxWindow* parent, SimRegistry& registry, std::vector<const Sim*> pending);
+    EditBasicInfoPage(wxWindow* parent, SimRegistry& registry);
     bool ConfirmSave() override;
     bool SaveToSim(SimEdit& edit) override;
     void LoadFromSim(Sim* sim) override;
@@ -37,6 +38,8 @@ public:
     wxTextCtrl* FirstName() const { return firstName_; }
     wxComboBox* SignCombo() const { return sign_; }
     wxComboBox* AgeCombo() const { return age_; }
+    wxTextCtrl* MotherField() const { return mother_; }
+    wxTextCtrl* FatherField() const { return father_; }
 
 private:
     void OnAgeChosen(wxCommandEvent& event);
@@ -44,7 +47,6 @@ private:
     BasicInfoChoice ReadChoice() const;
 
     SimRegistry& registry_;
-    std::vector<const Sim*> pending_;
     Sim* sim_ = nullptr;
     int cachedAspiration_ = 0;
     BasicInfoChoice confirmed_;
@@ -57,4 +59,10 @@ private:
     wxRadioBox* gender_ = nullptr;
     wxComboBox* aspiration_ = nullptr;
     wxComboBox* degree_ = nullptr;
+    wxTextCtrl* mother_ = nullptr;
+    wxTextCtrl* father_ = nullptr;
+    wxString loadedMother_;
+    wxString loadedFather_;
+    std::optional<ParentRef> confirmedMother_;
+    std::optional<ParentRef> confirmedFather_;
 };

@@ -20,10 +20,9 @@ wxString TitleFor(const Sim* sim) {
 }
 }  // namespace
 
-EditSimDialog::EditSimDialog(wxWindow* parent, SimRegistry& registry, const CareerList* careers, Sim* sim,
-                             std::vector<const Sim*> pending)
+EditSimDialog::EditSimDialog(wxWindow* parent, SimRegistry& registry, const CareerList* careers, Sim* sim)
     : wxDialog(parent, wxID_ANY, TitleFor(sim)), registry_(registry), sim_(sim) {
-    book_ = new EditSimListBook(this, registry, careers, sim, std::move(pending));
+    book_ = new EditSimListBook(this, registry, careers, sim);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(this, wxID_OK, _("&Ok")));
     buttons->AddSpacer(50);

@@ -14,10 +14,7 @@ class SimRegistry;
 /// into one `SimEdit` and writes it in one step. Cancel writes nothing.
 class EditSimDialog : public wxDialog {
 public:
-    /// `pending` are the other Sims waiting to join the family, whose first
-    /// names count as taken.
-    EditSimDialog(wxWindow* parent, SimRegistry& registry, const CareerList* careers, Sim* sim,
-                  std::vector<const Sim*> pending = {});
+    EditSimDialog(wxWindow* parent, SimRegistry& registry, const CareerList* careers, Sim* sim);
     EditSimListBook* Book() const { return book_; }
     /// What OK does before the dialog closes: true when every page checked and
     /// the edit was written.

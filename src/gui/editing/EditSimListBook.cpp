@@ -9,15 +9,14 @@
 #include "editing/EditFriendsPage.h"
 #include "editing/EditMatchPage.h"
 
-EditSimListBook::EditSimListBook(wxWindow* parent, SimRegistry& registry, const CareerList* careers, Sim* sim,
-                                 std::vector<const Sim*> pending)
+EditSimListBook::EditSimListBook(wxWindow* parent, SimRegistry& registry, const CareerList* careers, Sim* sim)
     : wxListbook(parent, wxID_ANY, wxDefaultPosition, FontScaled(parent, wxSize(450, 400)), wxLB_LEFT) {
     auto* images = new wxImageList(32, 32);
     for (const char* name : {"BASICEDIT", "CAREER", "FRIENDFACE", "HEARTRED"})
         images->Add(IconResource(name, wxSize(32, 32)));
     AssignImageList(images);
 
-    basic_ = new EditBasicInfoPage(this, registry, std::move(pending));
+    basic_ = new EditBasicInfoPage(this, registry);
     career_ = new EditCareerInfoPage(this, careers);
     AddPage(basic_, _("Basic Info"), true, 0);
     friends_ = new EditFriendsPage(this, registry);

@@ -17,8 +17,7 @@ class SimRegistry;
 /// "Sim Age Level" always agree.
 class EditSimListBook : public wxListbook {
 public:
-    EditSimListBook(wxWindow* parent, SimRegistry& registry, const CareerList* careers, Sim* sim,
-                    std::vector<const Sim*> pending);
+    EditSimListBook(wxWindow* parent, SimRegistry& registry, const CareerList* careers, Sim* sim);
     EditBasicInfoPage* BasicPage() const { return basic_; }
     EditCareerInfoPage* CareerPage() const { return career_; }
     EditFriendsPage* FriendsPage() const { return friends_; }

@@ -13,6 +13,7 @@
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
+#include "editing/BasicInfoRules.h"
 #include "editing/EditSimDialog.h"
 #include "model/Family.h"
 #include "model/Sim.h"
@@ -30,8 +31,7 @@ FamilyDialog::FamilyDialog(wxWindow* parent, SimRegistry& registry, const Career
     : wxDialog(parent, wxID_ANY, registry.families.FindById(family.id) == nullptr ? _("Add a Family") : _("Edit Family"),
                wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      session_(registry, family), registry_(session_.Work()), careers_(careers), family_(session_.WorkFamily()),
-      pending_(session_.Pending()) {
+      session_(registry, family), registry_(session_.Work()), careers_(careers), family_(session_.WorkFamily()) {
     name_ = new wxTextCtrl(this, ID_NAME, ToWx(family_.name), wxDefaultPosition, FontScaled(this, wxSize(150, 25)));
     auto* useName = new wxCheckBox(this, ID_USE_NAME, _("Use Family Name for Last Name"));
     useName->SetValue(true);
@@ -85,6 +85,7 @@ FamilyDialog::FamilyDialog(wxWindow* parent, SimRegistry& registry, const Career
     }
     RefreshFriendsLabel();
 
+    Bind(wxEVT_TEXT, [this](wxCommandEvent&) { FollowTypedName(); }, ID_NAME);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { NewMember(); }, ID_NEW);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         long row = -1;
@@ -103,11 +104,25 @@ FamilyDialog::~FamilyDialog() = default;
 void FamilyDialog::FillMembers() {
     members_->DeleteAllItems();
     rowIds_.clear();
-    for (const MemberRow& row : FamilyMemberRows(registry_, family_, pending_.View())) {
+    for (const MemberRow& row : FamilyMemberRows(registry_, family_)) {
         const long at = members_->InsertItem(members_->GetItemCount(), ToWx(row.name));
         members_->SetItem(at, 1, ToWx(row.age));
         members_->SetItem(at, 2, ToWx(row.match));
         rowIds_.push_back(row.simId);
+    }
+}
+
+void FamilyDialog::FollowTypedName() {
+    // The pickers and Make Match opened from here list the family by the name
+    // being typed, and its new members by their full names. OK still checks it.
+    const std::string name = TrimBlanks(ToStd(name_->GetValue()));
+    if (name.empty() || name == family_.name || !CheckFamilyNameText(name).empty()) return;
+    registry_.RenameFamily(family_, name);
+    const long selected = members_->GetFirstSelected();
+    FillMembers();
+    if (selected >= 0 && selected < members_->GetItemCount()) {
+        members_->Select(selected);
+        members_->Focus(selected);
     }
 }
 
@@ -120,8 +135,6 @@ void FamilyDialog::RefreshFriendsLabel() {
 Sim* FamilyDialog::RowSim(long row) const {
     if (row < 0 || row >= static_cast<long>(rowIds_.size())) return nullptr;
     const int32_t id = rowIds_[static_cast<size_t>(row)];
-    for (size_t i = 0; i < pending_.Count(); ++i)
-        if (pending_.At(i)->id == id) return pending_.At(i);
     Sim* sim = registry_.FindSim(id);
     return (sim && sim->family == &family_) ? sim : nullptr;
 }
@@ -139,14 +152,18 @@ Sim* FamilyDialog::SelectedMember(long* rowOut) {
 }
 
 void FamilyDialog::NewMember() {
-    std::unique_ptr<Sim> sim = pending_.MakeBlank(family_);
-    EditSimDialog dlg(this, registry_, careers_, sim.get(), pending_.View());
+    std::unique_ptr<Sim> sim = session_.MakeBlankMember();
+    EditSimDialog dlg(this, registry_, careers_, sim.get());
     if (dlg.ShowModal() != wxID_OK) {
         // The id stays used; links made inside the dialog go with the Sim.
-        pending_.Discard(std::move(sim));
+        session_.DiscardBlank(std::move(sim));
         return;
     }
-    pending_.Add(std::move(sim));
+    // The Edit Sim dialog refused a first name the family has, so this joins.
+    if (!session_.AddMember(std::move(sim))) {
+        ShowNotice(_("This Sim already exists in the family. Please specify a new name."));
+        return;
+    }
     FillMembers();
     members_->Select(members_->GetItemCount() - 1);
     RefreshFriendsLabel();
@@ -158,7 +175,7 @@ void FamilyDialog::EditMember(long row) {
         ShowNotice(_("Invalid Item!"));
         return;
     }
-    EditSimDialog dlg(this, registry_, careers_, sim, pending_.View());
+    EditSimDialog dlg(this, registry_, careers_, sim);
     dlg.ShowModal();
     FillMembers();
     if (row < members_->GetItemCount()) {
@@ -181,13 +198,9 @@ void FamilyDialog::RemoveMember() {
                    _(" please close the New Family Dialog and delete the last family member from the main menu."));
         return;
     }
-    if (pending_.Contains(sim)) {
-        pending_.Discard(sim);
-    } else {
-        // The family stays even when this was its last registered member: the
-        // dialog still edits it and new members may join it on OK.
-        session_.RemoveMember(*sim);
-    }
+    // The family stays even when this was its last member: the dialog still
+    // edits it and new members may join it.
+    session_.RemoveMember(*sim);
     FillMembers();
     RefreshFriendsLabel();
 }
@@ -225,6 +238,6 @@ bool FamilyDialog::Accept() {
 }
 
 void FamilyDialog::OnCancel(wxCommandEvent&) {
-    pending_.DiscardAll();
+    // The working copy goes with the dialog; the neighborhood was never touched.
     EndModal(wxID_CANCEL);
 }

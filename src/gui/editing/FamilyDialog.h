@@ -26,7 +26,6 @@ public:
     FamilyDialog(wxWindow* parent, SimRegistry& registry, const CareerList* careers, Family& family,
                  int32_t preselectSimId = -1);
     ~FamilyDialog() override;
-    PendingMembers& Pending() { return session_.Pending(); }
     /// The working copy the dialog and its sub-dialogs change.
     SimRegistry& Work() { return session_.Work(); }
     /// What OK hands back: every change the dialog made, for the caller to apply.
@@ -46,8 +45,9 @@ public:
 
 private:
     void FillMembers();
+    void FollowTypedName();
     void RefreshFriendsLabel();
-    /// The Sim of a row: a registered member or a waiting one; nullptr when gone.
+    /// The member of a row; nullptr when gone.
     Sim* RowSim(long row) const;
     /// The selected row's Sim, telling the user when there is none.
     Sim* SelectedMember(long* row = nullptr);
@@ -59,7 +59,6 @@ private:
     SimRegistry& registry_;  // the working copy
     const CareerList* careers_;
     Family& family_;         // the working copy's family
-    PendingMembers& pending_;
     FamilyEdit edit_;
     std::vector<int32_t> rowIds_;
     wxTextCtrl* name_ = nullptr;

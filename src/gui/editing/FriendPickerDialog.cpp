@@ -10,9 +10,13 @@
 
 #include "app/NestrelFrame.h"
 #include "app/RowListCtrl.h"
+#include "common/FamilyLabel.h"
 #include "common/DialogKeys.h"
+#include "common/FamilyLabel.h"
 #include "common/FontScale.h"
+#include "common/FamilyLabel.h"
 #include "common/MessageBox.h"
+#include "common/FamilyLabel.h"
 #include "common/WxString.h"
 #include "model/Family.h"
 #include "model/Sim.h"
@@ -85,7 +89,7 @@ void FriendPickerDialog::Populate() {
     std::vector<int32_t> ids;
     for (const Family* family : registry_.families) {
         if (family == own && !KeepOwnFamily()) continue;
-        names.push_back(ToWx(family->name));
+        names.push_back(FamilyLabel(*family));
         ids.push_back(family->id);
     }
     families_->SetSortedRows(std::move(names), std::move(ids));

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 
 #include "common/DialogKeys.h"
+#include "common/FamilyLabel.h"
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
@@ -45,7 +46,7 @@ MakeMatchDialog::MakeMatchDialog(wxWindow* parent, SimRegistry& registry, int32_
     // longest name, so that none is cut off.
     std::vector<wxString> simNames, familyNames;
     for (const Sim* other : registry.allSims) simNames.push_back(ToWx(other->ListLabel()));
-    for (const Family* family : registry.families) familyNames.push_back(ToWx(family->name));
+    for (const Family* family : registry.families) familyNames.push_back(FamilyLabel(*family));
     candidates_->SetMinSize(wxSize(ListWidthForTexts(candidates_, 120, simNames), FontScaledHeight(this, 190)));
     families_->SetMinSize(wxSize(ListWidthForTexts(families_, 120, familyNames), FontScaledHeight(this, 190)));
     const Sim* current = registry.FindSim(partnerId);
@@ -121,7 +122,7 @@ void MakeMatchDialog::FillFamilies() {
     if (!sim_) return;
     const MatchFilter filter = CurrentFilter();
     for (const Family* family : MatchFamilies(registry_, *sim_, filter))
-        families_->Append(ToWx(family->name), IdData(family->id));
+        families_->Append(FamilyLabel(*family), IdData(family->id));
     if (filter.ownFamily && families_->GetCount() > 0) {
         families_->SetSelection(0);
         ChooseFamily(0);

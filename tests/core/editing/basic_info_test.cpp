@@ -23,12 +23,12 @@ protected:
 };
 }  // namespace
 
-TEST_F(BasicInfoTest, FirstNameChecksCoverNewRenamedAndPendingSims) {
+TEST_F(BasicInfoTest, FirstNameChecksCoverNewAndRenamedSims) {
+    // A blank Sim in its first edit is not a member yet; one added earlier in
+    // the same family edit is.
     auto fresh = reg.NewSim("", "Smith", 0, true);
     fresh->family = smith;
-    auto other = reg.NewSim("Cleo", "Smith", 0, true);
-    other->family = smith;
-    const std::vector<const Sim*> pending{fresh.get(), other.get()};
+    reg.AddSim(reg.NewSim("Cleo", "Smith", 0, true), false, smith);
     const std::string taken = "This Sim already exists in the family. Please specify a new name.";
     struct Case {
         const Sim* sim;
@@ -38,19 +38,19 @@ TEST_F(BasicInfoTest, FirstNameChecksCoverNewRenamedAndPendingSims) {
         {fresh.get(), "", "Please enter a first name for your Sim!"},
         {fresh.get(), "Ann", taken},             // a new Sim named like a member
         {ann, "Bob", taken},                     // renaming a member onto another member
-        {ann, "Cleo", taken},                    // ... or onto a Sim still waiting to join
+        {ann, "Cleo", taken},                    // ... or onto one added in the same edit
         {fresh.get(), "Cleo", taken},            // two new Sims with one first name
         {ann, "Ann", ""},                        // own unchanged name
         {ann, "ann", ""},                        // names compare in exact case
         {fresh.get(), "Dora", ""},
         {fresh.get(), "Do\nra", "A first name cannot hold a line break."},
     };
-    for (const Case& c : cases) EXPECT_EQ(CheckFirstName(*c.sim, c.name, pending), c.expected) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(CheckFirstName(*c.sim, c.name), c.expected) << c.name;
 }
 
 TEST_F(BasicInfoTest, RenameKeepsLookupsByFullNameRight) {
     BasicInfoChoice c = Choice("  Anna ");
-    ASSERT_TRUE(ConfirmBasicInfo(*ann, c, {}, prompter));
+    ASSERT_TRUE(ConfirmBasicInfo(*ann, c, prompter));
     ApplyBasicInfo(*ann, reg, c);
     EXPECT_EQ(ann->firstName, "Anna");
     EXPECT_EQ(reg.FindSimByName("Anna Smith"), ann);
@@ -61,7 +61,7 @@ TEST_F(BasicInfoTest, RefusedRenameWritesNothing) {
     ann->aspiration = 2;
     BasicInfoChoice c = Choice("Bob");
     c.aspiration = 5;
-    EXPECT_FALSE(ConfirmBasicInfo(*ann, c, {}, prompter));
+    EXPECT_FALSE(ConfirmBasicInfo(*ann, c, prompter));
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(prompter.messages[0].caption, "Message");
     EXPECT_EQ(ann->firstName, "Ann");
@@ -73,7 +73,7 @@ TEST_F(BasicInfoTest, NoSignAsksFirstAndNoLeavesTheSimUntouched) {
     BasicInfoChoice c = Choice("Annie", -1);
     c.male = true;
     prompter.answers = {false};
-    EXPECT_FALSE(ConfirmBasicInfo(*ann, c, {}, prompter));
+    EXPECT_FALSE(ConfirmBasicInfo(*ann, c, prompter));
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_TRUE(prompter.messages[0].question);
     EXPECT_EQ(prompter.messages[0].caption, "Warning!");
@@ -83,7 +83,7 @@ TEST_F(BasicInfoTest, NoSignAsksFirstAndNoLeavesTheSimUntouched) {
 
     const int32_t signBefore = ann->sign;
     prompter.answers = {true};
-    ASSERT_TRUE(ConfirmBasicInfo(*ann, c, {}, prompter));
+    ASSERT_TRUE(ConfirmBasicInfo(*ann, c, prompter));
     ApplyBasicInfo(*ann, reg, c);
     EXPECT_EQ(ann->firstName, "Annie");
     EXPECT_TRUE(ann->male);
@@ -103,7 +103,7 @@ TEST_F(BasicInfoTest, SignEntriesCarryTheirCodesAndOutOfTableValuesAreKept) {
     BasicInfoChoice c = Choice("Ann", 6);
     c.degree = -1;
     c.aspiration = -1;
-    ASSERT_TRUE(ConfirmBasicInfo(*ann, c, {}, prompter));
+    ASSERT_TRUE(ConfirmBasicInfo(*ann, c, prompter));
     ApplyBasicInfo(*ann, reg, c);
     EXPECT_EQ(ann->degree, 40);
     EXPECT_EQ(ann->aspiration, 9);

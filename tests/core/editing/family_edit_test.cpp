@@ -43,69 +43,13 @@ TEST_F(FamilyEditTest, OkChecksInOrder) {
     EXPECT_EQ(padded, "Brown");
 }
 
-TEST_F(FamilyEditTest, DiscardedNewMemberLeavesNoIdBehind) {
-    auto pending = std::make_unique<PendingMembers>(reg);
-    Sim* kid = pending->Add(pending->MakeBlank(*smith));
-    kid->firstName = "Kid";
-    Sim* twin = pending->Add(pending->MakeBlank(*smith));
-    twin->firstName = "Twin";
-    // Links made while the dialog runs, on both sides as the editing pages make them.
-    kid->AddFriend(reg, joe->id, true);
-    kid->AddChemistry(reg, joe->id, 1, true);
-    kid->SetPartner(reg, kStatusMarried, ann->id);
-    twin->friendIds.push_back(kid->id);
-    kid->friendIds.push_back(twin->id);
-    ASSERT_TRUE(joe->HasFriend(kid->id));
-    ASSERT_EQ(ann->partnerId, kid->id);
-
-    const int32_t kidId = kid->id;
-    pending->Discard(kid);
-    EXPECT_FALSE(joe->HasFriend(kidId));
-    EXPECT_EQ(joe->chemistry.Count(), 0);
-    EXPECT_EQ(ann->partnerId, -1);
-    EXPECT_EQ(ann->status, kStatusSingle);
-    EXPECT_FALSE(twin->HasFriend(kidId));
-
-    twin->AddFriend(reg, ann->id, true);
-    const int32_t twinId = twin->id;
-    pending.reset();  // the dialog is cancelled
-    EXPECT_FALSE(ann->HasFriend(twinId));
-}
-
-TEST_F(FamilyEditTest, CommitRegistersMembersAndRecounts) {
-    PendingMembers pending(reg);
-    Sim* kid = pending.Add(pending.MakeBlank(*smith));
-    kid->firstName = "Kid";
-    kid->AddFriend(reg, joe->id, true);
-    pending.CommitTo(*smith);
-    EXPECT_EQ(pending.Count(), 0u);
-    EXPECT_EQ(smith->memberCount, 2);
-    EXPECT_EQ(reg.FindSimByName("Kid Smith"), kid);
-    EXPECT_EQ(smith->friendCount, 1);
-    EXPECT_TRUE(joe->HasFriend(kid->id));
-}
-
-TEST_F(FamilyEditTest, CommitOfATakenNameUnlinksTheRefusedSim) {
-    PendingMembers pending(reg);
-    Sim* second = pending.Add(pending.MakeBlank(*smith));
-    second->firstName = "Ann";
-    second->AddFriend(reg, joe->id, true);
-    const int32_t id = second->id;
-    pending.CommitTo(*smith);
-    EXPECT_EQ(smith->memberCount, 1);
-    EXPECT_FALSE(joe->HasFriend(id));
-}
-
 TEST_F(FamilyEditTest, FamilyStaysWhileEditedAndGoesWhenLeftEmpty) {
-    PendingMembers pending(reg);
-    Sim* kid = pending.Add(pending.MakeBlank(*smith));
-    kid->firstName = "Kid";
     ASSERT_TRUE(RemoveMemberKeepingFamily(reg, *ann));
     EXPECT_TRUE(reg.families.Contains(smith));
     EXPECT_EQ(smith->memberCount, 0);
     EXPECT_EQ(reg.FindSimByName("Ann Smith"), nullptr);
-    // OK: the new member joins the family that stayed.
-    pending.CommitTo(*smith);
+    // A new member joins the family that stayed.
+    MakeSim(smith, "Kid");
     EXPECT_EQ(smith->memberCount, 1);
     EXPECT_FALSE(DropFamilyIfEmpty(reg, smith));
 
@@ -116,13 +60,11 @@ TEST_F(FamilyEditTest, FamilyStaysWhileEditedAndGoesWhenLeftEmpty) {
     EXPECT_FALSE(reg.families.Contains(jones));
 }
 
-TEST_F(FamilyEditTest, MemberRowsListRegisteredThenWaiting) {
-    PendingMembers pending(reg);
-    Sim* kid = pending.Add(pending.MakeBlank(*smith));
-    kid->firstName = "Kid";
+TEST_F(FamilyEditTest, MemberRowsShowNameAgeAndMatch) {
+    Sim* kid = MakeSim(smith, "Kid");
     kid->career.SetCareer(nullptr, kLifeStageTeen, 0, false);
     ann->SetPartner(reg, kStatusMarried, joe->id);
-    const auto rows = FamilyMemberRows(reg, *smith, pending.View());
+    const auto rows = FamilyMemberRows(reg, *smith);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].name, "Ann Smith");
     EXPECT_EQ(rows[0].match, "Joe Jones");

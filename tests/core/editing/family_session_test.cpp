@@ -30,12 +30,18 @@ protected:
         jones->RecountFriends(reg);
     }
 
+    // A new Sim as the family dialog makes it: named in its first edit, then joining.
+    static Sim* NewMember(FamilyEditSession& session, const char* firstName) {
+        std::unique_ptr<Sim> sim = session.MakeBlankMember();
+        sim->firstName = firstName;
+        return session.AddMember(std::move(sim));
+    }
+
     // Every change a family dialog can make, in its working copy: a new member
     // married to Yan, Bob removed, Ann promoted and made a vampire, a new name.
     FamilyEdit EditEverything(FamilyEditSession& session) {
         SimRegistry& work = session.Work();
-        Sim* kid = session.Pending().Add(session.Pending().MakeBlank(session.WorkFamily()));
-        kid->firstName = "Kia";
+        Sim* kid = NewMember(session, "Kia");
         ApplyMatch(work, *kid, kStatusMarried, yan->id);
         EXPECT_TRUE(session.RemoveMember(*work.FindSimByName("Bob Smith")));
         Sim* workAnn = work.FindSimByName("Ann Smith");
@@ -69,8 +75,7 @@ TEST_F(FamilySessionTest, CancelLeavesEveryoneAsTheyWere) {
     const int32_t simCounter = counters.simCounter;
     {
         FamilyEditSession session(reg, *smith);
-        Sim* kid = session.Pending().Add(session.Pending().MakeBlank(session.WorkFamily()));
-        kid->firstName = "Kia";
+        Sim* kid = NewMember(session, "Kia");
         ApplyMatch(session.Work(), *kid, kStatusMarried, yan->id);
         session.RemoveMember(*session.Work().FindSimByName("Bob Smith"));
         RecordingPrompter quiet;
@@ -140,8 +145,7 @@ TEST_F(FamilySessionTest, ANewFamilyJoinsTheNeighborhoodOnlyThroughTheEdit) {
     {
         FamilyEditSession session(reg, *fresh);
         EXPECT_EQ(session.Work().families.Count(), 3u);
-        Sim* kid = session.Pending().Add(session.Pending().MakeBlank(session.WorkFamily()));
-        kid->firstName = "Lu";
+        Sim* kid = NewMember(session, "Lu");
         kid->AddFriend(session.Work(), ann->id, true);
         edit = session.Finish("Brown");
     }
@@ -163,4 +167,78 @@ TEST_F(FamilySessionTest, AnEditOfAFamilyThatIsGoneChangesNothing) {
     reg.RemoveFamilyWithMembers(smith);
     EXPECT_FALSE(ApplyFamilyEdit(reg, edit));
     EXPECT_EQ(yan->partnerId, zoe->id);
+}
+
+TEST_F(FamilySessionTest, NewMembersCanBeLinkedToEachOtherBeforeTheFamilyIsSaved) {
+    std::unique_ptr<Family> fresh = reg.NewFamily("");
+    FamilyEdit edit;
+    {
+        FamilyEditSession session(reg, *fresh);
+        Sim* lu = NewMember(session, "Lu");
+        Sim* max = NewMember(session, "Max");
+        Sim* kid = NewMember(session, "Kid");
+        ASSERT_NE(kid, nullptr);
+        // Make Match, the pickers and the parents find new members like any other Sim.
+        const std::vector<const Sim*> listed = MatchCandidates(session.WorkFamily(), *lu, MatchFilter{true, false, false});
+        EXPECT_EQ(listed.size(), 2u);
+        ApplyMatch(session.Work(), *lu, kStatusMarried, max->id);
+        lu->AddFriend(session.Work(), max->id, true);
+        kid->mom.SetSim(lu->id);
+        kid->dad.SetSim(max->id);
+        edit = session.Finish("Brown");
+    }
+    Family* brown = reg.AddFamily(std::move(fresh));
+    ASSERT_TRUE(ApplyFamilyEdit(reg, edit));
+    Sim* lu = reg.FindSimByName("Lu Brown");
+    Sim* max = reg.FindSimByName("Max Brown");
+    Sim* kid = reg.FindSimByName("Kid Brown");
+    ASSERT_TRUE(lu && max && kid);
+    EXPECT_EQ(lu->partnerId, max->id);
+    EXPECT_EQ(max->partnerId, lu->id);
+    EXPECT_EQ(max->status, kStatusMarried);
+    EXPECT_TRUE(max->HasFriend(lu->id));
+    EXPECT_EQ(kid->mom.Sim(reg), lu);
+    EXPECT_EQ(kid->dad.Sim(reg), max);
+    EXPECT_EQ(brown->memberCount, 3);
+}
+
+TEST_F(FamilySessionTest, ANewMemberThatGoesTakesEveryLinkWithIt) {
+    FamilyEditSession session(reg, *smith);
+    SimRegistry& work = session.Work();
+    Sim* workYan = work.FindSim(yan->id);
+    // Cancelled in its first edit: links that edit made go with the blank Sim.
+    std::unique_ptr<Sim> blank = session.MakeBlankMember();
+    blank->firstName = "Kid";
+    blank->AddFriend(work, yan->id, true);
+    blank->AddChemistry(work, yan->id, 1, true);
+    ApplyMatch(work, *blank, kStatusMarried, yan->id);
+    ASSERT_EQ(workYan->partnerId, blank->id);
+    const int32_t blankId = blank->id;
+    session.DiscardBlank(std::move(blank));
+    EXPECT_FALSE(workYan->HasFriend(blankId));
+    EXPECT_EQ(workYan->chemistry.Count(), 0);
+    EXPECT_EQ(workYan->partnerId, -1);
+    EXPECT_EQ(workYan->status, kStatusSingle);
+
+    // Removed after joining: its partner is single again, a child keeps it as a typed-in mother.
+    Sim* nanny = NewMember(session, "Nanny");
+    Sim* baby = NewMember(session, "Baby");
+    ApplyMatch(work, *nanny, kStatusMarried, yan->id);
+    baby->mom.SetSim(nanny->id);
+    ASSERT_TRUE(session.RemoveMember(*nanny));
+    EXPECT_EQ(workYan->partnerId, -1);
+    EXPECT_FALSE(baby->mom.isSim);
+    EXPECT_EQ(baby->mom.name, "Nanny Smith");
+
+    // A first name the family has is refused when it would join, its links taken away.
+    std::unique_ptr<Sim> second = session.MakeBlankMember();
+    second->firstName = "Ann";
+    second->AddFriend(work, yan->id, true);
+    const int32_t secondId = second->id;
+    EXPECT_EQ(session.AddMember(std::move(second)), nullptr);
+    EXPECT_FALSE(workYan->HasFriend(secondId));
+
+    const FamilyEdit edit = session.Finish("Smith");
+    ASSERT_EQ(edit.added.size(), 1u);
+    EXPECT_EQ(edit.added[0].firstName, "Baby");
 }

@@ -141,13 +141,3 @@ TEST_F(DeletionTest, EffectsNamePartnerChildrenAndFriendsOutsideTheLeavingSims) 
                                          "C1, C2, C3, C4, C5, C6 and 2 more");
 }
 
-TEST_F(DeletionTest, ADiscardedNewMemberStaysATypedInParentOfAnotherNewMember) {
-    PendingMembers pending(reg);
-    Sim* baby = pending.Add(pending.MakeBlank(*lee));
-    baby->firstName = "Baby";
-    Sim* nanny = pending.Add(pending.MakeBlank(*lee));
-    nanny->firstName = "Nanny";
-    baby->mom.SetSim(nanny->id);
-    pending.Discard(nanny);
-    EXPECT_EQ(Ref(baby->mom), "typed:Nanny Lee");
-}
