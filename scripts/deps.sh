@@ -2,7 +2,8 @@
 # Installs the Debian packages Nestrel needs, when any is missing: to build it, and every
 # program a test, benchmark or script starts (SVG checks: librsvg2-bin for rsvg-convert,
 # libxml2-utils for xmllint; jq reads the JSON dump; x11-utils for xwininfo, imagemagick
-# for import; lintian, dpkg-dev and file check the package; time for the memory figure).
+# for import; lintian, dpkg-dev and file check the package; time for the memory figure;
+# python3's csv module reads back the CSV files the lists write).
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -13,7 +14,7 @@ packages=(
   libgedcom-perl lintian dpkg-dev file
   help2man man-db bsdextrautils desktop-file-utils appstream gettext locales wx3.2-i18n
   xvfb xauth x11-utils imagemagick time
-  librsvg2-bin libxml2-utils jq
+  librsvg2-bin libxml2-utils jq python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -14,6 +14,10 @@
 #include "update/UpdateProgressDialog.h"
 #include "update/VersionManager.h"
 
+#include <wx/print.h>
+
+#include "common/ListExport.h"
+
 namespace {
 
 constexpr int kOnePm = 13;
@@ -22,6 +26,16 @@ ShotRegistration availableShot("available-list", [](ShotContext& shot) -> wxWind
     auto* dlg = new AvailableSimsDialog(&shot.frame, shot.frame.Registry(), shot.frame.Settings(), kOnePm, kOnePm);
     dlg->Prepare();
     return dlg;
+});
+
+ShotRegistration printShot("list-print-preview", [](ShotContext& shot) -> wxWindow* {
+    // Who is free at one o'clock, printed: the example's longest list.
+    auto* dlg = new AvailableSimsDialog(&shot.frame, shot.frame.Registry(), shot.frame.Settings(), kOnePm, kOnePm);
+    dlg->Prepare();
+    wxPrintPreview* preview = PreviewList(dlg->List());
+    if (preview == nullptr) return nullptr;
+    preview->GetFrame()->SetSize(wxSize(640, 760));
+    return preview->GetFrame();
 });
 
 ShotRegistration orderShot("filter-options", [](ShotContext& shot) -> wxWindow* {

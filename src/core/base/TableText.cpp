@@ -1,5 +1,7 @@
 #include "base/TableText.h"
 
+#include <algorithm>
+
 namespace {
 
 void AppendTabCell(std::string& out, const std::string& cell) {
@@ -39,3 +41,22 @@ std::string Lines(const TableText& table, char separator, const char* lineEnd, A
 std::string TabSeparated(const TableText& table) { return Lines(table, '\t', "\n", AppendTabCell); }
 
 std::string CommaSeparated(const TableText& table) { return Lines(table, ',', "\r\n", AppendCsvCell); }
+
+TablePrintPlan PlanTablePrint(size_t rowCount, const std::vector<int>& naturalWidths, int lineHeight, int pageWidth,
+                              int pageHeight, int reservedLines, int minimumWidth) {
+    TablePrintPlan plan;
+    const int rowsFitting = lineHeight > 0 ? pageHeight / lineHeight - reservedLines : 1;
+    const size_t perPage = static_cast<size_t>(std::max(1, rowsFitting));
+    for (size_t first = 0; first < rowCount; first += perPage)
+        plan.pages.emplace_back(first, std::min(rowCount, first + perPage));
+    if (plan.pages.empty()) plan.pages.emplace_back(0, 0);
+
+    long long total = 0;
+    for (int width : naturalWidths) total += std::max(0, width);
+    plan.columnWidths = naturalWidths;
+    if (total > pageWidth && total > 0) {
+        for (int& width : plan.columnWidths)
+            width = std::max(minimumWidth, static_cast<int>(static_cast<long long>(std::max(0, width)) * pageWidth / total));
+    }
+    return plan;
+}

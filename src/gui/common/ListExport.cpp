@@ -7,15 +7,18 @@
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/print.h>
+#include <wx/toplevel.h>
 
 #include "base/FileIO.h"
 #include "base/TableText.h"
 #include "common/MessageBox.h"
+#include "common/TablePrintout.h"
 #include "common/WxString.h"
 
 namespace {
 
-enum { ID_COPY_ROWS = wxID_HIGHEST + 801, ID_SAVE_CSV };
+enum { ID_COPY_ROWS = wxID_HIGHEST + 801, ID_SAVE_CSV, ID_PRINT_ROWS, ID_PREVIEW_ROWS };
 
 // The selected rows, or every row when none is selected; a list without columns
 // (a list box look-alike) gives its one column without a heading line of its own.
@@ -55,17 +58,52 @@ void CopyRows(const wxListCtrl* list) {
 }
 
 void SaveCsv(wxListCtrl* list) {
+    // Every row, whatever is selected: a file is the whole list.
     wxFileDialog ask(list, _("Save as CSV"), wxEmptyString, wxEmptyString, _("CSV files (*.csv)|*.csv"),
                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (ask.ShowModal() != wxID_OK) return;
     wxString path = ask.GetPath();
     if (!path.Lower().EndsWith(".csv")) path += ".csv";
     std::string error;
-    if (!WriteFileAtomically(ToStd(path), CommaSeparated(RowsOf(list, true)), &error))
+    if (!SaveListAsCsv(list, path, &error))
         ShowNotice(wxString::Format(_("Could not save %s: %s"), path, ToWx(error)), _("Error"), list);
 }
 
+// The printed title: the window's, which names the list ("Townies", "Matchmaker").
+wxString PrintTitle(const wxListCtrl* list) {
+    const wxWindow* top = wxGetTopLevelParent(const_cast<wxListCtrl*>(list));
+    return top ? top->GetLabel() : wxString();
+}
+
+void PrintList(wxListCtrl* list) {
+    wxPrintDialogData data;
+    wxPrinter printer(&data);
+    TablePrintout printout(PrintTitle(list), RowsOf(list, true));
+    if (!printer.Print(list, &printout, true) && wxPrinter::GetLastError() == wxPRINTER_ERROR)
+        ShowNotice(_("The list could not be printed."), _("Error"), list);
+}
+
 }  // namespace
+
+bool SaveListAsCsv(const wxListCtrl* list, const wxString& path, std::string* error) {
+    return WriteFileAtomically(ToStd(path), CommaSeparated(RowsOf(list, true)), error);
+}
+
+wxPrintPreview* PreviewList(wxListCtrl* list) {
+    const wxString title = PrintTitle(list);
+    const TableText rows = RowsOf(list, true);
+    auto* preview = new wxPrintPreview(new TablePrintout(title, rows), new TablePrintout(title, rows));
+    if (!preview->IsOk()) {
+        delete preview;
+        ShowNotice(_("The print preview could not be shown: is a printer set up?"), _("Error"), list);
+        return nullptr;
+    }
+    auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(list), _("Print Preview"), wxPoint(80, 80),
+                                     wxSize(800, 700));
+    frame->Initialize();
+    frame->Show();
+    return preview;
+}
 
 wxString ListAsTabSeparated(const wxListCtrl* list) { return ToWx(TabSeparated(RowsOf(list, false))); }
 
@@ -81,9 +119,14 @@ void AcceptListExport(wxListCtrl* list) {
         wxMenu menu;
         menu.Append(ID_COPY_ROWS, _("&Copy\tCtrl+C"));
         menu.Append(ID_SAVE_CSV, _("Save as &CSV..."));
+        menu.AppendSeparator();
+        menu.Append(ID_PRINT_ROWS, _("&Print..."));
+        menu.Append(ID_PREVIEW_ROWS, _("Print Pre&view..."));
         switch (list->GetPopupMenuSelectionFromUser(menu)) {
             case ID_COPY_ROWS: CopyRows(list); break;
             case ID_SAVE_CSV: SaveCsv(list); break;
+            case ID_PRINT_ROWS: PrintList(list); break;
+            case ID_PREVIEW_ROWS: PreviewList(list); break;
             default: break;
         }
     });
