@@ -4,6 +4,7 @@
 
 #include "CliText.h"
 #include "Commands.h"
+#include "TableOutput.h"
 #include "availability/AvailabilityRows.h"
 #include "model/Vocabulary.h"
 #include "settings/OrderChoices.h"
@@ -27,7 +28,9 @@ int RunAvailable(const CliOptions& options, const std::string& path, int hour, c
     }
     LoadedNeighborhood hood(options);
     if (!hood.LoadCareers() || !hood.LoadFile(path)) return kExitError;
+    TableText table{{"Name", "Hours"}, {}};
     for (const AvailabilityRow& row : BuildAvailabilityRows(hood.registry, hour, first, second, hour))
-        std::cout << row.name << '\t' << row.hours << '\n';
+        table.rows.push_back({row.name, row.hours});
+    PrintTable(options, table);
     return kExitOk;
 }

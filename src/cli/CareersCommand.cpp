@@ -8,6 +8,7 @@
 
 #include "CliText.h"
 #include "Commands.h"
+#include "TableOutput.h"
 #include "careers/CareerTables.h"
 #include "base/Translate.h"
 
@@ -15,10 +16,9 @@ namespace {
 
 // The part-time levels are numbered 1 to 3 of their own track, as the career window
 // shows them beside the ten full-time ones; here they say which track they are on.
-void PrintLevels(const std::vector<CareerLevelRow>& rows, const char* track = "") {
+void AddLevels(TableText& table, const std::vector<CareerLevelRow>& rows, const char* track = "") {
     for (const CareerLevelRow& r : rows)
-        std::cout << track << r.level << '\t' << r.position << '\t' << r.friends << '\t' << r.hours << '\t' << r.salary
-                  << '\n';
+        table.rows.push_back({track + r.level, r.position, r.friends, r.hours, r.salary});
 }
 
 std::string_view TrimmedBlanks(std::string_view text) {
@@ -76,8 +76,10 @@ int RunCareers(const CliOptions& options, const std::string& levels, const std::
             return kExitError;
         }
         const CareerLevels rows = CareerLevelRows(*career);
-        PrintLevels(rows.main);
-        PrintLevels(rows.partTime, "Part-time ");
+        TableText table{{"Level", "Position", "Friends", "Hours", "Salary"}, {}};
+        AddLevels(table, rows.main);
+        AddLevels(table, rows.partTime, "Part-time ");
+        PrintTable(options, table);
         return kExitOk;
     }
     if (!match.empty()) {
@@ -88,6 +90,8 @@ int RunCareers(const CliOptions& options, const std::string& levels, const std::
         for (const std::string& name : found.bestTwo) std::cout << name << '\n';
         return kExitOk;
     }
-    for (const auto& [name, skillsText] : CareerSkillRows(careers)) std::cout << name << '\t' << skillsText << '\n';
+    TableText table{{"Career", "Skills"}, {}};
+    for (const auto& [name, skillsText] : CareerSkillRows(careers)) table.rows.push_back({name, skillsText});
+    PrintTable(options, table);
     return kExitOk;
 }

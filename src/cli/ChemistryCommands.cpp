@@ -5,6 +5,7 @@
 
 #include "CliText.h"
 #include "Commands.h"
+#include "TableOutput.h"
 #include "chemistry/ChemistryMatching.h"
 #include "chemistry/ChemistrySummary.h"
 #include "chemistry/Matchmaker.h"
@@ -21,8 +22,10 @@ int32_t LifeStageFromOption(const std::string& age) {
 int RunMatches(const CliOptions& options, const std::string& path, const ChemMatchOptions& match) {
     LoadedNeighborhood hood(options);
     if (!hood.LoadCareers() || !hood.LoadFile(path)) return kExitError;
+    TableText table{{"Female", "Male", "Chemistry"}, {}};
     for (const MatchRow& row : MatchRows(hood.registry, GenerateMatchResults(hood.registry, match)))
-        std::cout << row.female << '\t' << row.male << '\t' << row.type << '\n';
+        table.rows.push_back({row.female, row.male, row.type});
+    PrintTable(options, table);
     return kExitOk;
 }
 
@@ -41,11 +44,18 @@ int RunPairs(const CliOptions& options, const std::string& path, const Matchmake
         std::cerr << CliText("Empty Family List!\n");
         return kExitError;
     }
+    TableText pairs{{"Female", "Male", "Status"}, {}};
+    for (const PairRow& row : lists.Rows()) pairs.rows.push_back({row.female, row.male, StatusText(row.status)});
+    // A spreadsheet takes one table: the pairs, as the matchmaker's pair list saves them.
+    if (options.csv) {
+        PrintTable(options, pairs);
+        return kExitOk;
+    }
     std::cout << "Females:\n";
     for (const SimEntry& entry : lists.Females()) std::cout << entry.text << '\n';
     std::cout << "Males:\n";
     for (const SimEntry& entry : lists.Males()) std::cout << entry.text << '\n';
     std::cout << "Matched Up:\n";
-    for (const PairRow& row : lists.Rows()) std::cout << row.female << '\t' << row.male << '\t' << StatusText(row.status) << '\n';
+    PrintTable(options, pairs);
     return kExitOk;
 }

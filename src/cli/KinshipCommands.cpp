@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "TableOutput.h"
 #include "kinship/Kinship.h"
 #include "kinship/RelationText.h"
 #include "kinship/Relatives.h"
@@ -38,11 +39,12 @@ int RunRelatives(const CliOptions& options, const std::string& path, const std::
     const Sim* sim = FindNamedSim(hood, path, name);
     if (sim == nullptr) return kExitError;
     const ChildrenIndex children(hood.registry);
+    TableText table{{"Name", "Relation"}, {}};
     for (const Relative& relative : ListRelatives(hood.registry, children, *sim, within)) {
-        std::cout << hood.registry.FindSim(relative.simId)->ShownFullName() << '\t';
-        for (size_t i = 0; i < relative.relations.size(); ++i)
-            std::cout << (i == 0 ? "" : "; ") << relative.relations[i].term;
-        std::cout << '\n';
+        std::string terms;
+        for (size_t i = 0; i < relative.relations.size(); ++i) terms += (i == 0 ? "" : "; ") + relative.relations[i].term;
+        table.rows.push_back({hood.registry.FindSim(relative.simId)->ShownFullName(), terms});
     }
+    PrintTable(options, table);
     return kExitOk;
 }

@@ -11,6 +11,7 @@
 struct CliOptions {
     std::string instDir;       // --inst; empty means the default data folder
     bool renumberCareers = false;
+    bool csv = false;          // --csv: report tables as CSV with a header line
     const char* argv0 = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include "CliText.h"
 #include "Commands.h"
+#include "TableOutput.h"
 #include "editing/FamilyEditRules.h"
 #include "model/NameLookup.h"
 
@@ -11,8 +12,10 @@ int RunMembers(const CliOptions& options, const std::string& path, const std::st
     LoadedNeighborhood hood(options);
     if (!hood.LoadCareers() || !hood.LoadFile(path)) return kExitError;
     if (const Family* family = FindFamilyByTypedName(hood.registry.families, familyName)) {
+        TableText table{{"Name", "Age", "Match"}, {}};
         for (const MemberRow& row : FamilyMemberRows(hood.registry, *family))
-            std::cout << row.name << '\t' << row.age << '\t' << row.match << '\n';
+            table.rows.push_back({row.name, row.age, row.match});
+        PrintTable(options, table);
         return kExitOk;
     }
     std::cerr << CliText("No family named \"") << familyName << CliText("\" in ") << path << "\n";

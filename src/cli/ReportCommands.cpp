@@ -5,6 +5,7 @@
 
 #include "CliText.h"
 #include "Commands.h"
+#include "TableOutput.h"
 #include "base/ControlCharacters.h"
 #include "model/NameLookup.h"
 #include "reports/SimFinder.h"
@@ -65,8 +66,10 @@ int RunGroups(const CliOptions& options, const std::string& path, const std::str
     }
     LoadedNeighborhood hood(options);
     if (!hood.LoadCareers() || !hood.LoadFile(path)) return kExitError;
+    TableText table{{"Name", "Age"}, {}};
     for (const GroupRow& row : GroupRows(hood.registry.families, group, by == "age" ? GroupOrder::ByLifeStage : GroupOrder::ByName))
-        std::cout << row.name << '\t' << row.age << '\n';
+        table.rows.push_back({row.name, row.age});
+    PrintTable(options, table);
     return kExitOk;
 }
 
@@ -80,10 +83,14 @@ int RunAspirations(const CliOptions& options, const std::string& path, const std
     if (!hood.LoadCareers() || !hood.LoadFile(path)) return kExitError;
     const std::vector<AspirationRow> rows = AspirationSummaryRows(hood.registry);
     if (aspiration < 0) {
-        for (const AspirationRow& row : rows) std::cout << row.text << '\t' << row.count << '\n';
+        TableText table{{"Aspiration", "Sims"}, {}};
+        for (const AspirationRow& row : rows) table.rows.push_back({row.text, std::to_string(row.count)});
+        PrintTable(options, table);
         return kExitOk;
     }
-    for (const std::string& name : AspirationSimNames(hood.registry, aspiration)) std::cout << name << '\n';
+    TableText table{{"Name"}, {}};
+    for (const std::string& name : AspirationSimNames(hood.registry, aspiration)) table.rows.push_back({name});
+    PrintTable(options, table);
     return kExitOk;
 }
 
@@ -94,7 +101,9 @@ int RunSearch(const CliOptions& options, const std::string& path, const std::str
     }
     LoadedNeighborhood hood(options);
     if (!hood.LoadCareers() || !hood.LoadFile(path)) return kExitError;
-    for (const SearchEntry& entry : SearchByFirstName(hood.registry.families, firstName)) std::cout << entry.text << '\n';
+    TableText table{{"Name"}, {}};
+    for (const SearchEntry& entry : SearchByFirstName(hood.registry.families, firstName)) table.rows.push_back({entry.text});
+    PrintTable(options, table);
     return kExitOk;
 }
 
@@ -102,6 +111,8 @@ int RunFind(const CliOptions& options, const std::string& path, const std::strin
     LoadedNeighborhood hood(options);
     if (!hood.LoadCareers() || !hood.LoadFile(path)) return kExitError;
     const std::vector<FoundSim> found = SimFinder(hood.registry).Find(text);
-    for (const FoundSim& sim : found) std::cout << sim.fullName << '\t' << sim.family << '\t' << sim.lifeStage << '\n';
+    TableText table{{"Name", "Family", "Life stage"}, {}};
+    for (const FoundSim& sim : found) table.rows.push_back({sim.fullName, sim.family, sim.lifeStage});
+    PrintTable(options, table);
     return found.empty() ? kExitProblems : kExitOk;
 }

@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     app.add_option("--inst", options.instDir,
                    CliText("Install folder whose Data/SimCareers.ini holds the career table "
                    "(default: the installed data, else the source tree's)"));
+    app.add_flag("--csv", options.csv,
+                 CliText("Print report tables as CSV with a header line, for spreadsheets"));
     app.add_flag("--renumber-careers", options.renumberCareers,
                  CliText("Answer Yes when a file older than the career file offers to renumber careers"));
 
