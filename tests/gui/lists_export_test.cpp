@@ -7,6 +7,8 @@
 #include <wx/print.h>
 
 #include "chemistry/MatchmakerDialog.h"
+#include "editing/MakeMatchDialog.h"
+#include "model/Vocabulary.h"
 #include "chemistry_support.h"
 #include "common/ListExport.h"
 #include "common/TablePrintout.h"
@@ -120,6 +122,36 @@ TEST_F(ListExportTest, ThePrintPreviewOfALongListHasSeveralNumberedPages) {
     EXPECT_EQ(printout->GetTitle(), "Townies");
     preview->GetFrame()->Close(true);
     PumpEvents();
+}
+
+// A letter typed into a focused list, as the list hands it on.
+void TypeInto(wxWindow* list, wxChar letter) {
+    wxKeyEvent key(wxEVT_CHAR);
+    key.m_keyCode = letter;
+    key.m_uniChar = letter;
+    key.SetEventObject(list);
+    list->GetEventHandler()->ProcessEvent(key);
+}
+
+TEST_F(ListExportTest, TypingInAPickerChoosesTheRowAsAClickWould) {
+    NestrelFrame& frame = BuildEmptyFrame();
+    SimRegistry& registry = frame.Registry();
+    Sim* ann = AddMember(registry, AddFamily(registry, "Smith"), "Ann", kLeo, false);
+    Family* jones = AddFamily(registry, "Jones");
+    AddMember(registry, jones, "Joe", kLeo, true);
+    AddMember(registry, jones, "Dee", kLeo, true);
+    AddMember(registry, AddFamily(registry, "Adams"), "Al", kLeo, true);
+    MakeMatchDialog match(&frame, registry, kStatusSingle, -1, ann, kLifeStageAdult);
+    match.StatusCombo()->SetStringSelection("Married");
+    match.ApplyStatus();
+    // The family typed is chosen, and its members listed, as if clicked.
+    for (wxChar c : {'j', 'o'}) TypeInto(match.FamilyList(), c);
+    EXPECT_EQ(Utf8(match.FamilyList()->GetStringSelection()), "Jones");
+    ASSERT_EQ(match.CandidateList()->GetCount(), 2u);
+    TypeInto(match.CandidateList(), 'd');
+    EXPECT_EQ(Utf8(match.CandidateList()->GetStringSelection()).rfind("Dee", 0), 0u);
+    ASSERT_TRUE(match.Accept());
+    EXPECT_EQ(match.PartnerId(), registry.FindSimByName("Dee Jones")->id);
 }
 
 }  // namespace

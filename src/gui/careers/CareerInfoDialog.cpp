@@ -14,6 +14,7 @@
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
+#include "common/TypeAhead.h"
 #include "base/Translate.h"
 
 namespace {
@@ -22,6 +23,7 @@ enum { ID_CAREERS = 5, ID_LEVELS = 6, ID_PART_TIME = 7, ID_MATCH = 8, ID_SKILLS 
 wxListCtrl* LevelList(wxWindow* parent, int id, const wxSize& design) {
     auto* list = new wxListCtrl(parent, id, wxDefaultPosition, FontScaled(parent, design),
                                 wxLC_REPORT | wxLC_HRULES | wxLC_VRULES);
+    AcceptTypeAheadAndExport(list);
     const std::pair<const char*, int> columns[] = {{N_("Level"), 40}, {N_("Position"), 90}, {N_("#Friends"), 50},
                                                    {N_("Hours"), 50}, {N_("Salary"), 50}};
     int col = 0;
@@ -61,6 +63,7 @@ CareerInfoDialog::CareerInfoDialog(wxWindow* parent, const CareerList* careers)
     // The careers come in the order they are shown; the list does not sort them again.
     careerBox_ = new wxListBox(this, ID_CAREERS, wxDefaultPosition, FontScaled(this, wxSize(100, 200)), 0, nullptr,
                                wxLB_SINGLE | wxLB_HSCROLL);
+    AcceptTypeAhead(careerBox_);
     careerName_ = new wxStaticText(this, wxID_ANY, _("Career Name: "));
     levels_ = LevelList(this, ID_LEVELS, wxSize(300, 175));
     partTime_ = LevelList(this, ID_PART_TIME, wxSize(300, 80));

@@ -8,11 +8,13 @@
 #include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/WxString.h"
+#include "common/TypeAhead.h"
 
 CareerSkillsDialog::CareerSkillsDialog(wxWindow* parent, const CareerList& careers)
     : wxDialog(parent, wxID_ANY, _("Career Skills"), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
     list_ = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
+    AcceptTypeAheadAndExport(list_);
     int widths[2] = {FontScaledWidth(this, 90), FontScaledWidth(this, 180)};
     list_->InsertColumn(0, _("Career"), wxLIST_FORMAT_LEFT, widths[0]);
     list_->InsertColumn(1, _("Skills"), wxLIST_FORMAT_LEFT, widths[1]);

@@ -14,6 +14,7 @@
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
+#include "common/TypeAhead.h"
 
 namespace {
 enum { ID_SKILLS = 0, ID_BEST_TWO = 1, ID_ALL_THREE = 2, ID_MATCH = 3, ID_SHOW_SKILLS = 4 };
@@ -41,8 +42,10 @@ FindCareerDialog::FindCareerDialog(CareerInfoDialog* parent, const CareerList* c
     skills_->SetMinSize(wxSize(-1, std::max(FontScaledHeight(this, 150), skills_->GetBestSize().y)));
     count_ = new wxStaticText(this, wxID_ANY, ToWx(SkillCountText(0)));
     bestTwo_ = new wxListBox(this, ID_BEST_TWO, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE | wxLB_HSCROLL);
+    AcceptTypeAhead(bestTwo_);
     allThree_ = new wxListBox(this, ID_ALL_THREE, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                               wxLB_SINGLE | wxLB_HSCROLL);
+    AcceptTypeAhead(allThree_);
     for (wxListBox* list : {bestTwo_, allThree_})
         list->SetMinSize(wxSize(-1, ListHeightForRows(list, kResultRowsShown, 50)));
     note_ = new wxStaticText(this, wxID_ANY, wxEmptyString);

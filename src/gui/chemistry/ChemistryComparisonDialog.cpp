@@ -11,6 +11,7 @@
 #include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/WxString.h"
+#include "common/TypeAhead.h"
 #include "model/Sim.h"
 #include "model/SimRegistry.h"
 #include "model/Vocabulary.h"
@@ -21,6 +22,7 @@ enum { ID_LEFT_LIST = 12, ID_RIGHT_LIST = 13 };
 wxListCtrl* MakeList(wxWindow* parent, int id) {
     auto* list = new wxListCtrl(parent, id, wxDefaultPosition, FontScaled(parent, wxSize(160, 160)),
                                 wxLC_REPORT | wxLC_SINGLE_SEL);
+    AcceptTypeAheadAndExport(list);
     list->AppendColumn(_("Name"), wxLIST_FORMAT_LEFT, FontScaledWidth(parent, 90));
     // Wide enough for every type, "Crush or Love" included.
     std::vector<wxString> types;

@@ -18,6 +18,7 @@
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
+#include "common/TypeAhead.h"
 #include "kinship/Kinship.h"
 #include "model/Sim.h"
 #include "model/SimRegistry.h"
@@ -66,6 +67,7 @@ ChemistryMatchingDialog::ChemistryMatchingDialog(wxWindow* parent, SimRegistry& 
     resultButtons->Add(new wxButton(rbox, ID_ACCEPT, _("&Accept Match")));
     results_ = new wxListCtrl(rbox, ID_RESULTS, wxDefaultPosition, FontScaled(this, wxSize(270, 200)),
                               wxLC_REPORT | wxLC_SINGLE_SEL);
+    AcceptTypeAheadAndExport(results_);
     results_->AppendColumn(_("Female"), wxLIST_FORMAT_LEFT, FontScaledWidth(this, 100));
     results_->AppendColumn(_("Male"), wxLIST_FORMAT_LEFT, FontScaledWidth(this, 100));
     results_->AppendColumn(_("Type"), wxLIST_FORMAT_LEFT, FontScaledWidth(this, 80));

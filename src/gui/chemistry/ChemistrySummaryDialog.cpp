@@ -15,6 +15,7 @@
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
+#include "common/TypeAhead.h"
 #include "model/Sim.h"
 #include "model/SimRegistry.h"
 #include "model/Vocabulary.h"
@@ -34,6 +35,7 @@ ChemistrySummaryDialog::ChemistrySummaryDialog(wxWindow* parent, const SimRegist
     simList_ = new RowListCtrl(this, ID_SIM_LIST, FontScaled(this, wxSize(100, 200)));
     chemList_ = new wxListCtrl(this, ID_CHEM_LIST, wxDefaultPosition, FontScaled(this, wxSize(160, 200)),
                                wxLC_REPORT | wxLC_SINGLE_SEL);
+    AcceptTypeAheadAndExport(chemList_);
     chemList_->AppendColumn(_("Name"), wxLIST_FORMAT_LEFT, FontScaledWidth(this, 100));
     chemList_->AppendColumn(_("Type"), wxLIST_FORMAT_LEFT, FontScaledWidth(this, 100));
     matchLabel_ = new wxStaticText(this, wxID_ANY, _("Match: "));

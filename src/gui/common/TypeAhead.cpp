@@ -4,10 +4,13 @@
 #include <string>
 
 #include <wx/event.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
 #include <wx/time.h>
 #include <wx/window.h>
 
 #include "base/SearchFold.h"
+#include "common/ListExport.h"
 #include "common/WxString.h"
 
 namespace {
@@ -42,4 +45,34 @@ void AcceptTypeAhead(wxWindow* list, std::function<long()> count, std::function<
         }
         // Nothing begins so: the selection stays where it is.
     });
+}
+
+void AcceptTypeAhead(wxListBox* list) {
+    AcceptTypeAhead(
+        list, [list] { return static_cast<long>(list->GetCount()); },
+        [list](long row) { return list->GetString(static_cast<unsigned>(row)); },
+        [list](long row) {
+            list->SetSelection(static_cast<int>(row));
+            list->EnsureVisible(static_cast<int>(row));
+            wxCommandEvent chosen(wxEVT_LISTBOX, list->GetId());
+            chosen.SetEventObject(list);
+            chosen.SetInt(static_cast<int>(row));
+            chosen.SetString(list->GetString(static_cast<unsigned>(row)));
+            list->GetEventHandler()->ProcessEvent(chosen);
+        });
+}
+
+void AcceptTypeAheadAndExport(wxListCtrl* list) {
+    AcceptListExport(list);
+    AcceptTypeAhead(
+        list, [list] { return static_cast<long>(list->GetItemCount()); },
+        [list](long row) { return list->GetItemText(row, 0); },
+        [list](long row) {
+            for (long at = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); at != -1;
+                 at = list->GetNextItem(at, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+                if (at != row) list->SetItemState(at, 0, wxLIST_STATE_SELECTED);
+            list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                               wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+            list->EnsureVisible(row);
+        });
 }

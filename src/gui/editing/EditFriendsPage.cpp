@@ -7,6 +7,7 @@
 
 #include "common/FontScale.h"
 #include "common/WxString.h"
+#include "common/TypeAhead.h"
 #include "editing/FriendPickerDialog.h"
 #include "editing/SimEdit.h"
 #include "model/Sim.h"
@@ -19,6 +20,7 @@ enum { ID_MODIFY = 11, ID_LIST = 12 };
 EditFriendsPage::EditFriendsPage(wxWindow* parent, SimRegistry& registry) : EditSimPage(parent), registry_(registry) {
     list_ = new wxListView(this, ID_LIST, wxDefaultPosition, FontScaled(this, wxSize(300, 200)),
                            wxLC_REPORT | wxLC_SINGLE_SEL);
+    AcceptTypeAheadAndExport(list_);
     list_->AppendColumn(_("Name"), wxLIST_FORMAT_LEFT, FontScaledWidth(this, 120));
     list_->AppendColumn(_("Gender"), wxLIST_FORMAT_LEFT, FontScaledWidth(this, 70));
     list_->AppendColumn(_("Age"), wxLIST_FORMAT_LEFT, FontScaledWidth(this, 70));

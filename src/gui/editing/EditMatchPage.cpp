@@ -10,6 +10,7 @@
 #include "common/ArtProvider.h"
 #include "common/FontScale.h"
 #include "common/WxString.h"
+#include "common/TypeAhead.h"
 #include "editing/ChemistryPickerDialog.h"
 #include "editing/FriendPickerDialog.h"
 #include "editing/LoveRules.h"
@@ -33,6 +34,7 @@ EditMatchPage::EditMatchPage(wxWindow* parent, SimRegistry& registry) : EditSimP
     statusLabel_ = new wxStaticText(this, wxID_ANY, _("Single"));
     list_ = new wxListView(this, ID_CHEMISTRY, wxDefaultPosition, FontScaled(this, wxSize(260, 100)),
                            wxLC_REPORT | wxLC_SINGLE_SEL);
+    AcceptTypeAheadAndExport(list_);
     list_->AppendColumn(_("Name"), wxLIST_FORMAT_LEFT, FontScaledWidth(this, 120));
     list_->AppendColumn(_("Type"), wxLIST_FORMAT_LEFT, FontScaledWidth(this, 120));
 

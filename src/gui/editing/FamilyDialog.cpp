@@ -13,6 +13,7 @@
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
+#include "common/TypeAhead.h"
 #include "editing/BasicInfoRules.h"
 #include "editing/EditSimDialog.h"
 #include "model/Family.h"
@@ -38,6 +39,7 @@ FamilyDialog::FamilyDialog(wxWindow* parent, SimRegistry& registry, const Career
     useName->Disable();
     members_ = new wxListView(this, ID_MEMBERS, wxDefaultPosition, FontScaled(this, wxSize(280, 160)),
                               wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES);
+    AcceptTypeAheadAndExport(members_);
     const int w = FontScaledWidth(this, 280) / 3;
     members_->AppendColumn(_("Name"), wxLIST_FORMAT_LEFT, w + 20);
     members_->AppendColumn(_("Age"), wxLIST_FORMAT_LEFT, w - 30);

@@ -18,6 +18,7 @@
 #include "common/MessageBox.h"
 #include "common/FamilyLabel.h"
 #include "common/WxString.h"
+#include "common/TypeAhead.h"
 #include "model/Family.h"
 #include "model/Sim.h"
 #include "model/SimRegistry.h"
@@ -46,7 +47,9 @@ FriendPickerDialog::FriendPickerDialog(wxWindow* parent, SimRegistry& registry, 
     const long style = wxLB_SINGLE | wxLB_SORT | wxLB_HSCROLL;
     families_ = new RowListCtrl(this, ID_FAMILIES, FontScaled(this, wxSize(120, 250)));
     members_ = new wxListBox(this, ID_MEMBERS, wxDefaultPosition, FontScaled(this, wxSize(130, 250)), 0, nullptr, style);
+    AcceptTypeAhead(members_);
     selected_ = new wxListBox(this, ID_SELECTED, wxDefaultPosition, FontScaled(this, wxSize(130, 250)), 0, nullptr, style);
+    AcceptTypeAhead(selected_);
 
     auto column = [this](wxStaticText* heading, wxWindow* list) {
         auto* box = new wxBoxSizer(wxVERTICAL);

@@ -12,6 +12,7 @@
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
+#include "common/TypeAhead.h"
 #include "model/Family.h"
 #include "model/Sim.h"
 #include "model/SimRegistry.h"
@@ -41,7 +42,9 @@ MakeMatchDialog::MakeMatchDialog(wxWindow* parent, SimRegistry& registry, int32_
     filters_[2] = new wxCheckBox(this, ID_FRIENDS, _("Friends"));
     const long style = wxLB_SINGLE | wxLB_SORT | wxLB_HSCROLL;
     families_ = new wxListBox(this, ID_FAMILIES, wxDefaultPosition, FontScaled(this, wxSize(120, 190)), 0, nullptr, style);
+    AcceptTypeAhead(families_);
     candidates_ = new wxListBox(this, ID_CANDIDATES, wxDefaultPosition, FontScaled(this, wxSize(120, 190)), 0, nullptr, style);
+    AcceptTypeAhead(candidates_);
     // Any Sim of the neighborhood can be a candidate: the lists are as wide as the
     // longest name, so that none is cut off.
     std::vector<wxString> simNames, familyNames;

@@ -11,6 +11,7 @@
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
+#include "common/TypeAhead.h"
 #include "model/DeletionEffects.h"
 #include "model/SimRegistry.h"
 #include "moves/HouseholdMoves.h"
@@ -30,6 +31,7 @@ HomelessFamiliesDialog::HomelessFamiliesDialog(wxWindow* parent, SimRegistry& re
 
     list_ = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, FontScaled(this, wxSize(250, 240)),
                            wxLC_REPORT | wxLC_HRULES | wxLC_VRULES | wxLC_SINGLE_SEL);
+    AcceptTypeAheadAndExport(list_);
     list_->InsertColumn(0, _("Family Name"), wxLIST_FORMAT_LEFT, FontScaledWidth(this, 80));
     list_->InsertColumn(1, _("Num"), wxLIST_FORMAT_LEFT, FontScaledWidth(this, 40));
     list_->InsertColumn(2, _("Members"), wxLIST_FORMAT_LEFT, FontScaledWidth(this, 190));

@@ -13,6 +13,7 @@
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
 #include "common/WxString.h"
+#include "common/TypeAhead.h"
 #include "model/Family.h"
 #include "model/Sim.h"
 #include "model/SimRegistry.h"
@@ -30,6 +31,7 @@ MoveOutDialog::MoveOutDialog(wxWindow* parent, SimRegistry& registry, int32_t fa
     const Family* family = registry_.families.FindById(familyId);
     members_ = new wxListBox(this, wxID_ANY, wxDefaultPosition, FontScaled(this, wxSize(100, 90)), 0, nullptr,
                              wxLB_MULTIPLE | wxLB_SORT | wxLB_HSCROLL);
+    AcceptTypeAhead(members_);
     // The family's own name is taken; a numbered one is free and easy to change.
     name_ = new wxTextCtrl(this, wxID_ANY, family ? ToWx(SuggestedFamilyName(registry_, family->name)) : wxString(),
                            wxDefaultPosition,

@@ -9,6 +9,7 @@
 #include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/WxString.h"
+#include "common/TypeAhead.h"
 #include "reports/AspirationSummary.h"
 
 namespace {
@@ -21,12 +22,14 @@ AspirationSummaryDialog::AspirationSummaryDialog(wxWindow* parent, SimRegistry& 
       registry_(registry) {
     summary_ = new wxListCtrl(this, ID_SUMMARY, wxDefaultPosition, wxDefaultSize,
                               wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES);
+    AcceptTypeAheadAndExport(summary_);
     summary_->InsertColumn(0, _("Aspiration"), wxLIST_FORMAT_LEFT, FontScaledWidth(this, 100));
     summary_->InsertColumn(1, _("#Sims"), wxLIST_FORMAT_LEFT, FontScaledWidth(this, 60));
     // Wide enough for both columns and the scroll bar, tall enough for all seven rows.
     summary_->SetMinSize(wxSize(FontScaledWidth(this, 180), FontScaledHeight(this, 175)));
     sims_ = new wxListBox(this, wxID_ANY, wxDefaultPosition, FontScaled(this, wxSize(130, 140)), 0, nullptr,
                           wxLB_SINGLE | wxLB_HSCROLL);
+    AcceptTypeAhead(sims_);
 
     auto* left = new wxBoxSizer(wxVERTICAL);
     left->Add(new wxStaticText(this, wxID_ANY, _("Aspiration Summary:")));

@@ -11,6 +11,7 @@
 #include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/WxString.h"
+#include "common/TypeAhead.h"
 #include "model/Sim.h"
 #include "reports/SimFinder.h"
 #include "reports/SimSearch.h"
@@ -30,6 +31,7 @@ SimSearchDialog::SimSearchDialog(wxWindow* parent, NestrelFrame& frame, bool wit
     // The results come in the order they are shown; the list does not sort them again.
     results_ = new wxListBox(this, ID_RESULTS, wxDefaultPosition, FontScaled(this, wxSize(180, 100)), 0, nullptr,
                              wxLB_SINGLE | wxLB_HSCROLL);
+    AcceptTypeAhead(results_);
 
     auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
     nameRow->Add(nameField_, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);

@@ -10,6 +10,7 @@
 #include "common/DialogKeys.h"
 #include "common/FontScale.h"
 #include "common/WxString.h"
+#include "common/TypeAhead.h"
 #include "social/SignChart.h"
 
 SignChartDialog::SignChartDialog(wxWindow* parent)
@@ -17,6 +18,7 @@ SignChartDialog::SignChartDialog(wxWindow* parent)
                wxDEFAULT_DIALOG_STYLE) {
     list_ = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, FontScaled(this, wxSize(300, 220)),
                            wxLC_REPORT | wxLC_HRULES | wxLC_VRULES);
+    AcceptTypeAheadAndExport(list_);
     list_->AppendColumn(_("Sign"));
     list_->AppendColumn(_("Likes"));
     list_->AppendColumn(_("Dislikes"));
