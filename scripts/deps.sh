@@ -3,7 +3,8 @@
 # program a test, benchmark or script starts (SVG checks: librsvg2-bin for rsvg-convert,
 # libxml2-utils for xmllint; jq reads the JSON dump; x11-utils for xwininfo, imagemagick
 # for import; lintian, dpkg-dev and file check the package; time for the memory figure;
-# python3's csv module reads back the CSV files the lists write).
+# python3's csv module reads back the CSV files the lists write; openssl and libssl-dev
+# make and serve the update check's test certificate).
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -14,7 +15,7 @@ packages=(
   libgedcom-perl lintian dpkg-dev file
   help2man man-db bsdextrautils desktop-file-utils appstream gettext locales wx3.2-i18n
   xvfb xauth x11-utils imagemagick time
-  librsvg2-bin libxml2-utils jq python3
+  librsvg2-bin libxml2-utils jq python3 openssl libssl-dev
 )
 missing=()
 for p in "${packages[@]}"; do

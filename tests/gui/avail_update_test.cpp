@@ -1,4 +1,4 @@
-// The update check against a small HTTP server of the test's own on 127.0.0.1: the
+// The update check against a small HTTPS server of the test's own on 127.0.0.1: the
 // request runs off the window's thread, ends within its deadline whatever the server
 // does, can be cancelled, and every way of failing says why.
 #include <arpa/inet.h>
@@ -7,8 +7,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <openssl/ssl.h>
+
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <thread>
@@ -32,14 +36,48 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-/// Accepts one connection on a free port of 127.0.0.1, reads the request (headers and
-/// a body of Content-Length bytes), records it, and then lets `respond` answer on the
-/// connection, which is closed afterwards.
+/// The server's certificate: made once, for 127.0.0.1, and trusted by the checks
+/// through the "UpdateCertificates" setting (never by turning verification off).
+struct TestCertificate {
+    std::string folder, certificate, key;
+    SSL_CTX* context = nullptr;
+    TestCertificate() {
+        char pattern[] = "/tmp/nestrel-tls-XXXXXX";
+        folder = mkdtemp(pattern) ? pattern : "/tmp";
+        certificate = folder + "/server.pem";
+        key = folder + "/key.pem";
+        const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
+                                    "-addext subjectAltName=IP:127.0.0.1 -keyout '" + key + "' -out '" +
+                                    certificate + "' >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0) return;
+        context = SSL_CTX_new(TLS_server_method());
+        if (SSL_CTX_use_certificate_file(context, certificate.c_str(), SSL_FILETYPE_PEM) != 1 ||
+            SSL_CTX_use_PrivateKey_file(context, key.c_str(), SSL_FILETYPE_PEM) != 1) {
+            SSL_CTX_free(context);
+            context = nullptr;
+        }
+    }
+    ~TestCertificate() {
+        if (context) SSL_CTX_free(context);
+        std::remove(certificate.c_str());
+        std::remove(key.c_str());
+        rmdir(folder.c_str());
+    }
+};
+TestCertificate& Certificate() {
+    static TestCertificate made;
+    return made;
+}
+
+/// Accepts one connection on a free port of 127.0.0.1, makes it secure (unless the
+/// server speaks plain HTTP), reads the request (headers and a body of Content-Length
+/// bytes), records it, and then lets `respond` answer on the connection, which is
+/// closed afterwards.
 class TestServer {
 public:
     using Respond = std::function<void(TestServer&, int client)>;
 
-    explicit TestServer(Respond respond) : respond_(std::move(respond)) {
+    explicit TestServer(Respond respond, bool secure = true) : respond_(std::move(respond)), secure_(secure) {
         listener_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -50,6 +88,7 @@ public:
         socklen_t len = sizeof addr;
         getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
         port_ = ntohs(addr.sin_port);
+        EXPECT_TRUE(!secure || Certificate().context) << "openssl made no certificate";
         thread_ = std::thread([this] { Serve(); });
     }
     ~TestServer() { Stop(); }
@@ -67,13 +106,13 @@ public:
     void Trickle(int client, const std::string& bytes, int pauseMs) {
         for (size_t i = 0; !stop_; ++i) {
             const char c = i < bytes.size() ? bytes[i] : ' ';
-            if (send(client, &c, 1, MSG_NOSIGNAL) != 1 || WaitForClose(client, pauseMs)) {
+            if (Write(client, &c, 1) != 1 || WaitForClose(client, pauseMs)) {
                 clientLeft_ = true;
                 return;
             }
         }
     }
-    void Send(int client, const std::string& bytes) { (void)!send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    void Send(int client, const std::string& bytes) { Write(client, bytes.data(), bytes.size()); }
     /// Keeps the connection open without a word until the client gives up.
     void Silence(int client) {
         while (!stop_)
@@ -90,7 +129,16 @@ private:
         if (listener_ >= 0) close(listener_);
         listener_ = -1;
     }
+    long Write(int client, const char* data, size_t size) {
+        if (ssl_) return SSL_write(ssl_, data, static_cast<int>(size));
+        return send(client, data, size, MSG_NOSIGNAL);
+    }
+    long Read(int client, char* buffer, size_t size) {
+        if (ssl_) return SSL_read(ssl_, buffer, static_cast<int>(size));
+        return read(client, buffer, size);
+    }
     bool WaitReadable(int fd) {
+        if (ssl_ && SSL_pending(ssl_) > 0) return true;
         while (!stop_) {
             pollfd p{fd, POLLIN, 0};
             if (poll(&p, 1, 50) > 0) return true;
@@ -102,19 +150,33 @@ private:
         pollfd p{fd, POLLIN, 0};
         if (poll(&p, 1, ms) <= 0) return false;
         char buffer[256];
-        return recv(fd, buffer, sizeof buffer, MSG_DONTWAIT) <= 0;
+        return recv(fd, buffer, sizeof buffer, MSG_DONTWAIT | MSG_PEEK) <= 0 ||
+               (ssl_ == nullptr && recv(fd, buffer, sizeof buffer, MSG_DONTWAIT) <= 0) ||
+               (ssl_ != nullptr && SSL_read(ssl_, buffer, sizeof buffer) <= 0);
     }
 
     void Serve() {
         if (!WaitReadable(listener_)) return;
         const int client = accept(listener_, nullptr, nullptr);
         if (client < 0) return;
+        if (secure_) {
+            ssl_ = SSL_new(Certificate().context);
+            SSL_set_fd(ssl_, client);
+            if (SSL_accept(ssl_) != 1) {  // the client turned the certificate down
+                SSL_free(ssl_);
+                ssl_ = nullptr;
+                close(client);
+                return;
+            }
+        }
         char buffer[4096];
         size_t wanted = std::string::npos;
         while (request_.size() < wanted && WaitReadable(client)) {
-            const ssize_t got = read(client, buffer, sizeof buffer);
+            const long got = Read(client, buffer, sizeof buffer);
             if (got <= 0) break;
             request_.append(buffer, static_cast<size_t>(got));
+            // A plain web server answers a secure greeting (a TLS record) with its error page at once.
+            if (!secure_ && request_[0] == '\x16') break;
             const size_t end = request_.find("\r\n\r\n");
             if (end != std::string::npos && wanted == std::string::npos) {
                 const size_t at = request_.find("Content-Length: ");
@@ -123,10 +185,16 @@ private:
             }
         }
         respond_(*this, client);
+        if (ssl_) {
+            SSL_free(ssl_);
+            ssl_ = nullptr;
+        }
         close(client);
     }
 
     Respond respond_;
+    bool secure_;
+    SSL* ssl_ = nullptr;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
@@ -146,8 +214,9 @@ TestServer::Respond Reply(std::string reply) {
 
 class UpdateCheckTest : public FrameTest {
 protected:
-    NestrelFrame& Build(int port, int deadlineSeconds = 2) {
+    NestrelFrame& Build(int port, int deadlineSeconds = 2, bool trustTheServer = true) {
         SetConfigValue("UpdateHost", wxString::Format("127.0.0.1:%d", port));
+        SetConfigValue("UpdateCertificates", trustTheServer ? wxString::FromUTF8(Certificate().certificate) : wxString());
         NestrelFrame& frame = BuildFrame();
         frame.Versions()->SetTimeoutSeconds(deadlineSeconds);
         return frame;
@@ -275,6 +344,42 @@ TEST_F(UpdateCheckTest, EveryFailureSaysHowFarTheExchangeWentAndWhy) {
         if (const size_t at = expected.find("%s"); at != std::string::npos)
             expected.replace(at, 2, "127.0.0.1:" + std::to_string(port));
         EXPECT_EQ(shown, expected);
+        frame.Destroy();
+        PumpEvents();
+    }
+}
+
+TEST_F(UpdateCheckTest, OnlyAVerifiedSecureServerIsBelievedAndAHugeHeaderIsTooLarge) {
+    const std::string where = "127.0.0.1:";
+    {
+        // A server whose certificate nothing vouches for announces a version in vain.
+        TestServer server(Reply(HttpReply("9.9")));
+        NestrelFrame& frame = Build(server.Port(), 2, false);
+        std::string shown;
+        wxTEST_DIALOG(RunCheck(frame), ExpectError(&shown));
+        EXPECT_EQ(shown, "Could not check for updates: the certificate of " + where + std::to_string(server.Port()) +
+                             " could not be verified, so its reply is not trusted.");
+        EXPECT_EQ(frame.Versions()->LatestVersion(), "");
+        frame.Destroy();
+        PumpEvents();
+    }
+    {
+        // Plain HTTP is not spoken at all.
+        TestServer server(Reply(HttpReply("9.9")), false);
+        NestrelFrame& frame = Build(server.Port(), 2);
+        std::string shown;
+        wxTEST_DIALOG(RunCheck(frame), ExpectError(&shown));
+        EXPECT_EQ(shown.rfind("Could not check for updates: no secure connection could be made", 0), 0u) << shown;
+        EXPECT_EQ(frame.Versions()->LatestVersion(), "");
+        frame.Destroy();
+        PumpEvents();
+    }
+    {
+        TestServer server(Reply("HTTP/1.0 200 OK\r\nX-Padding: " + std::string(300 * 1024, 'a') + "\r\n\r\n3.9\r\n"));
+        NestrelFrame& frame = Build(server.Port(), 2);
+        std::string shown;
+        wxTEST_DIALOG(RunCheck(frame), ExpectError(&shown));
+        EXPECT_EQ(shown, "The update server did not tell the latest version: the reply is too large.");
         frame.Destroy();
         PumpEvents();
     }

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Text.h"
 #include "base/Translate.h"
 #include "model/TextFormat.h"
 
@@ -64,7 +65,7 @@ int CompareParts(std::string_view a, std::string_view b) {
 
 bool ParseUpdateServer(std::string_view text, UpdateServer& out) {
     std::string_view host = text;
-    uint16_t port = 80;
+    uint16_t port = kHttpsPort;
     const size_t colon = text.rfind(':');
     if (colon != std::string_view::npos) {
         host = text.substr(0, colon);
@@ -81,11 +82,24 @@ bool ParseUpdateServer(std::string_view text, UpdateServer& out) {
 }
 
 std::string UpdateServerText(const UpdateServer& server) {
-    return server.port == 80 ? server.host : server.host + ":" + std::to_string(server.port);
+    return server.port == kHttpsPort ? server.host : server.host + ":" + std::to_string(server.port);
 }
 
 std::string UpdateUrl(const UpdateServer& server, std::string_view path) {
-    return "http://" + server.host + ":" + std::to_string(server.port) + std::string(path);
+    return "https://" + server.host + ":" + std::to_string(server.port) + std::string(path);
+}
+
+std::string ProductPageUrl() { return std::string("https://") + kDefaultUpdateHost + kProductPagePath; }
+
+bool IsOwnSecureLink(std::string_view url) {
+    constexpr std::string_view scheme = "https://";
+    if (url.size() <= scheme.size() || CompareNoCase(url.substr(0, scheme.size()), scheme) != 0) return false;
+    const std::string_view rest = url.substr(scheme.size());
+    const size_t slash = rest.find('/');
+    if (slash == std::string_view::npos) return false;
+    // The host exactly: no user part, no port, no look-alike ("own.host.evil.example").
+    if (CompareNoCase(rest.substr(0, slash), kDefaultUpdateHost) != 0) return false;
+    return rest.find_first_of(" \t\r\n\"<>\\") == std::string_view::npos;
 }
 
 std::string FormEncoded(std::string_view text) {
@@ -181,6 +195,15 @@ std::string UpdateFailureReason(const UpdateReply& reply, std::string_view serve
             return tr("the connection broke off before the whole reply came.");
         case UpdateTransfer::NotHttp:
             return tr("the reply is not an HTTP reply.");
+        case UpdateTransfer::NotSecure:
+            return reply.detail.empty()
+                       ? tr("no secure connection could be made.")
+                       : FormatTextV(tr("no secure connection could be made (%s)."), reply.detail.c_str());
+        case UpdateTransfer::Untrusted:
+            return FormatTextV(tr("the certificate of %s could not be verified, so its reply is not trusted."),
+                               where.c_str());
+        case UpdateTransfer::TooLarge:
+            return tr("the reply is too large.");
         case UpdateTransfer::Cancelled:
             return {};
         case UpdateTransfer::OtherFailure:
@@ -206,6 +229,7 @@ UpdateOutcome JudgeUpdateReply(const UpdateReply& reply, std::string_view runnin
                 break;
             case UpdateTransfer::Replied:
             case UpdateTransfer::NotHttp:
+            case UpdateTransfer::TooLarge:
                 lead = N_("The update server did not tell the latest version: %s");
                 break;
             case UpdateTransfer::TimedOut:

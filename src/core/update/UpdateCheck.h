@@ -12,21 +12,33 @@ inline constexpr const char* kProductPagePath = "/products/nestrel.php";
 /// The most of a reply that is read; its first line is all that counts.
 inline constexpr size_t kMaxUpdateReplyBytes = 64 * 1024;
 
-/// A server address: "host" or "host:port" (port 1..65535; 80 when not given).
+/// The update check and the product page speak HTTPS only, with the server's
+/// certificate verified: anyone on the network path could otherwise announce a
+/// version and send players to a download of their choice.
+inline constexpr uint16_t kHttpsPort = 443;
+
+/// A server address: "host" or "host:port" (port 1..65535; 443 when not given).
 struct UpdateServer {
     std::string host;
-    uint16_t port = 80;
+    uint16_t port = kHttpsPort;
 };
 
 /// Reads "host" or "host:port". False for an empty host, a blank in it, or a port
 /// that is not a number from 1 to 65535.
 bool ParseUpdateServer(std::string_view text, UpdateServer& out);
 
-/// The address as the user names it: "host", or "host:port" when the port is not 80.
+/// The address as the user names it: "host", or "host:port" when the port is not 443.
 std::string UpdateServerText(const UpdateServer& server);
 
-/// The address the request goes to: "http://host:port" followed by `path`.
+/// The address the request goes to: "https://host:port" followed by `path`.
 std::string UpdateUrl(const UpdateServer& server, std::string_view path);
+
+/// The product page the about and update windows link to, on the program's own host.
+std::string ProductPageUrl();
+
+/// Whether a download link may be offered: https, on the program's own host (letter
+/// case of the host aside), with a path. Anything else is not shown.
+bool IsOwnSecureLink(std::string_view url);
 
 /// Form encoding of one name or value: letters, digits and "-_.~" kept, a blank as
 /// '+', every other byte as %XX.
@@ -61,6 +73,9 @@ enum class UpdateTransfer {
     TimedOut,       ///< the deadline for the whole exchange ran out
     BrokenOff,      ///< the connection closed or failed before the reply was whole
     NotHttp,        ///< what came back was no HTTP reply
+    NotSecure,      ///< no secure (TLS) connection could be made; `detail` says why
+    Untrusted,      ///< the server's certificate could not be verified
+    TooLarge,       ///< the reply (its header) was larger than the client takes
     Cancelled,      ///< the user cancelled the check
     OtherFailure,   ///< anything else; `detail` says what
 };

@@ -15,6 +15,9 @@ inline constexpr const char* BackupFile = "BackupFile";  // the suggested backup
 inline constexpr const char* MatchWidth = "matchx";      // the matchmaker window's size
 inline constexpr const char* MatchHeight = "matchy";
 inline constexpr const char* UpdateHost = "UpdateHost";  // "host" or "host:port" of the update check
+// A PEM file of certificates the update check verifies its server with (a company's
+// own authority, or a test's); the system's when not set.
+inline constexpr const char* UpdateCertificates = "UpdateCertificates";
 // The choices of the chemistry matching window, kept for its next opening.
 inline constexpr const char* ChemMatchAge = "ChemMatchAge";
 inline constexpr const char* ChemMatchTownies = "ChemMatchTownies";

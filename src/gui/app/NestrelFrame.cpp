@@ -82,7 +82,7 @@ void NestrelFrame::CreateVersionManager() {
     versionManager_->SetDisplayName("Nestrel");
     versionManager_->SetProgramKey("nestrel");
     versionManager_->SetYear("2008");
-    const std::string page = std::string("http://") + kDefaultUpdateHost + kProductPagePath;
+    const std::string page = ProductPageUrl();
     versionManager_->SetLinkLabel(page);
     versionManager_->SetLinkUrl(page);
 }

@@ -8,7 +8,9 @@
 
 #include <wx/hyperlink.h>
 
+#include "common/WxString.h"
 #include "update/ProductLink.h"
+#include "update/UpdateCheck.h"
 
 AboutDialog::AboutDialog(wxWindow* parent, const wxString& displayName, const wxString& linkLabel, const wxString& linkUrl)
     : wxDialog(parent, wxID_ANY, wxEmptyString), displayName_(displayName) {
@@ -24,7 +26,8 @@ AboutDialog::AboutDialog(wxWindow* parent, const wxString& displayName, const wx
     sizer->Add(versionLine_, 0, wxLEFT | wxRIGHT | wxTOP, 16);
     sizer->Add(makerLine_, 0, wxLEFT | wxRIGHT | wxTOP, 16);
     sizer->Add(licenceLine_, 0, wxALL, 16);
-    if (!linkLabel.empty() && !linkUrl.empty()) {
+    // Only a secure link to the program's own site is offered for a download.
+    if (!linkLabel.empty() && IsOwnSecureLink(ToStd(linkUrl))) {
         sizer->Add(MakeProductLink(this, linkLabel, linkUrl), 0, wxLEFT | wxRIGHT, 16);
         sizer->AddSpacer(10);
     }

@@ -8,7 +8,9 @@
 
 #include <wx/hyperlink.h>
 
+#include "common/WxString.h"
 #include "update/ProductLink.h"
+#include "update/UpdateCheck.h"
 
 UpdateAvailableDialog::UpdateAvailableDialog(wxWindow* parent, const wxString& latestVersion, const wxString& runningVersion,
                                const wxString& linkLabel, const wxString& linkUrl)
@@ -24,7 +26,8 @@ UpdateAvailableDialog::UpdateAvailableDialog(wxWindow* parent, const wxString& l
     sizer->Add(new wxStaticText(this, wxID_ANY, wxString::Format(_("Current version: %s"), latestVersion),
                                 wxDefaultPosition, wxDefaultSize, 0, "latestVersion"),
                0, wxLEFT | wxRIGHT | wxTOP, 16);
-    if (!linkLabel.empty() && !linkUrl.empty())
+    // Only a secure link to the program's own site is offered for a download.
+    if (!linkLabel.empty() && IsOwnSecureLink(ToStd(linkUrl)))
         sizer->Add(MakeProductLink(this, linkLabel, linkUrl), 0, wxLEFT | wxRIGHT | wxTOP, 16);
     auto* close = new wxButton(this, wxID_OK, _("Close"));
     close->SetDefault();

@@ -27,6 +27,17 @@ UpdateTransfer TransferFor(CURLcode code) {
         case CURLE_SEND_ERROR:
         case CURLE_GOT_NOTHING:
             return UpdateTransfer::BrokenOff;
+        case CURLE_SSL_CONNECT_ERROR:  // no TLS handshake: a server speaking plain HTTP, say
+            return UpdateTransfer::NotSecure;
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+            return UpdateTransfer::Untrusted;
+        case CURLE_OUT_OF_MEMORY:  // what the client says of a header over its cap
+        case CURLE_FILESIZE_EXCEEDED:
+            return UpdateTransfer::TooLarge;
         case CURLE_WEIRD_SERVER_REPLY:
         case CURLE_UNSUPPORTED_PROTOCOL:  // what a reply without a status line gives
             return UpdateTransfer::NotHttp;
@@ -94,7 +105,12 @@ UpdateReply UpdateRequest::Transfer() {
     char error[CURL_ERROR_SIZE] = "";
     curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
     curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    // HTTPS only, the server's certificate and name verified (the client's defaults,
+    // said here so that no later change can lose them).
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!limits_.certificatesFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, limits_.certificatesFile.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body_.data());

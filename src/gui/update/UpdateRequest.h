@@ -18,6 +18,9 @@ public:
         int totalMilliseconds = 10000;   ///< connect, send and receive together
         int connectMilliseconds = 5000;  ///< of that, the most the connect may take
         size_t maxReplyBytes = kMaxUpdateReplyBytes;
+        /// A file of certificates (PEM) to verify the server with instead of the
+        /// system's; empty: the system's. Verification itself is never turned off.
+        std::string certificatesFile;
     };
     /// Called once on the request's own thread when the transfer is over, cancelled
     /// or not; it must only hand the reply over to the window's thread.

@@ -53,7 +53,7 @@ void VersionManager::CheckForUpdate() {
         ShowProgress();
         return;
     }
-    UpdateServer server{kDefaultUpdateHost, 80};
+    UpdateServer server{kDefaultUpdateHost, kHttpsPort};
     const std::string configured = ReadConfigText(ConfigKey::UpdateHost);
     if (!configured.empty() && !ParseUpdateServer(configured, server)) {
         ShowMessageBox(wxString::Format(_("The update server address \"%s\" is not a host or host:port."),
@@ -65,6 +65,7 @@ void VersionManager::CheckForUpdate() {
 
     UpdateRequest::Limits limits;
     limits.totalMilliseconds = timeoutSeconds_ * 1000;
+    limits.certificatesFile = ReadConfigText(ConfigKey::UpdateCertificates);
     const unsigned check = ++checkNumber_;
     wxEvtHandler* events = events_.get();
     // The answer comes on the request's thread; CallAfter hands it to the window's.

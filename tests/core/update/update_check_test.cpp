@@ -36,7 +36,7 @@ TEST(UpdateCheck, RequestBodyAndServerAddress) {
     UpdateServer server;
     ASSERT_TRUE(ParseUpdateServer("www.example.org", server));
     EXPECT_EQ(server.host, "www.example.org");
-    EXPECT_EQ(server.port, 80);
+    EXPECT_EQ(server.port, 443);
     ASSERT_TRUE(ParseUpdateServer("127.0.0.1:8123", server));
     EXPECT_EQ(server.host, "127.0.0.1");
     EXPECT_EQ(server.port, 8123);
@@ -107,6 +107,11 @@ TEST(UpdateCheck, EveryFailureSaysHowFarTheExchangeWentAndWhy) {
         {{UpdateTransfer::TimedOut, 0, "3.", {}}, unfinished + "no complete reply within 10 seconds."},
         {{UpdateTransfer::BrokenOff, 200, "3.", {}}, unfinished + "the connection broke off before the whole reply came."},
         {{UpdateTransfer::NotHttp, 0, {}, {}}, answered + "the reply is not an HTTP reply."},
+        {{UpdateTransfer::TooLarge, 200, {}, "Out of memory"}, answered + "the reply is too large."},
+        {{UpdateTransfer::NotSecure, 0, {}, "wrong version number"},
+         other + "no secure connection could be made (wrong version number)."},
+        {{UpdateTransfer::Untrusted, 0, {}, "self-signed certificate"},
+         other + "the certificate of www.example.org could not be verified, so its reply is not trusted."},
         {{UpdateTransfer::OtherFailure, 0, {}, "SSL connect error"}, other + "SSL connect error."},
         {{UpdateTransfer::OtherFailure, 0, {}, {}}, other + "the request failed."},
         {Replied(404, "3.9"), answered + "the server answered with HTTP status 404."},
@@ -122,8 +127,24 @@ TEST(UpdateCheck, EveryFailureSaysHowFarTheExchangeWentAndWhy) {
     EXPECT_EQ(JudgeUpdateReply({UpdateTransfer::Cancelled, 200, "3.9", {}}, "3.4.1", "x", 10).verdict,
               UpdateVerdict::Silent);
     EXPECT_EQ(UpdateServerText({"127.0.0.1", 8123}), "127.0.0.1:8123");
-    EXPECT_EQ(UpdateServerText({"www.example.org", 80}), "www.example.org");
-    EXPECT_EQ(UpdateUrl({"www.example.org", 80}, kUpdatePath), "http://www.example.org:80/updateprogram.php");
+    EXPECT_EQ(UpdateServerText({"www.example.org", 443}), "www.example.org");
+    EXPECT_EQ(UpdateServerText({"www.example.org", 80}), "www.example.org:80");
+    EXPECT_EQ(UpdateUrl({"www.example.org", 443}, kUpdatePath), "https://www.example.org:443/updateprogram.php");
+    EXPECT_EQ(UpdateUrl({"127.0.0.1", 8123}, kUpdatePath), "https://127.0.0.1:8123/updateprogram.php");
+}
+
+TEST(UpdateCheck, OnlyAnHttpsLinkOnTheProgramsOwnHostIsOffered) {
+    EXPECT_EQ(ProductPageUrl().rfind("https://", 0), 0u);
+    EXPECT_TRUE(IsOwnSecureLink(ProductPageUrl()));
+    const std::string host = kDefaultUpdateHost;
+    EXPECT_TRUE(IsOwnSecureLink("HTTPS://" + host + "/download/nestrel-3.5.zip"));
+    for (const std::string bad : {"http://" + host + "/download.zip",          // plain HTTP
+                                  "https://" + host,                            // no path
+                                  "https://" + host + ".evil.example/x",        // a look-alike host
+                                  "https://evil.example/" + host + "/x",
+                                  "https://user@" + host + "/x", "https://" + host + ":8443/x",
+                                  "https://" + host + "/x\"onclick", "ftp://" + host + "/x", std::string()})
+        EXPECT_FALSE(IsOwnSecureLink(bad)) << bad;
 }
 
 }  // namespace
