@@ -59,7 +59,7 @@ ShotRegistration namesShot("name-generator", [](ShotContext& shot) -> wxWindow* 
     return dlg;
 });
 
-const std::string ProductPage() { return std::string("http://") + kDefaultUpdateHost + kProductPagePath; }
+const std::string ProductPage() { return ProductPageUrl(); }
 
 ShotRegistration aboutShot("about", [](ShotContext& shot) -> wxWindow* {
     auto* dlg = new AboutDialog(&shot.frame, "Nestrel", ProductPage(), ProductPage());
