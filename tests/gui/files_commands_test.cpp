@@ -11,6 +11,7 @@
 #include "app/CommandIds.h"
 #include "app/ConfigStore.h"
 #include "base/FileIO.h"
+#include "editing_support.h"
 #include "files_fixture.h"
 #include "model/Sim.h"
 
@@ -446,6 +447,20 @@ TEST_F(LoadTest, AFileNotReadWholeIsSaidAndSavingOverItAsksFirst) {
     frame.SetModified(true);
     frame.ProcessCommand(ID_SAVE);  // no question: the new file holds everything
     EXPECT_FALSE(frame.IsModified());
+}
+
+TEST_F(LoadTest, AFileNotReadWholeAtStartUpIsSaidToo) {
+    // The neighborhood of the last session, damaged since: the window says so as it opens.
+    WriteTextFile(Saved("DefaultSims.NBD"), NbdText("[settings]\nCareerVers=1.0\n[Kim]\nNumMembers=2\nName0=Bob\n"
+                                                    "Sign0=64\nName1=Bob\nSign1=64\n"));
+    std::string said;
+    wxTEST_DIALOG(BuildFrame(), editing_test::Answer<wxMessageDialog>([&](wxMessageDialog* box) {
+                      said = std::string(box->GetMessage().utf8_str());
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(said.rfind("Not everything in DefaultSims could be read:", 0), 0u) << said;
+    EXPECT_NE(said.find("a second member named \"Bob\" was not read"), std::string::npos) << said;
+    EXPECT_EQ(FamilyNames(), std::vector<std::string>{"Kim"});
 }
 
 TEST_F(ImportTest, TheImportingMessageIsUpWhileTheFileIsRead) {

@@ -128,6 +128,13 @@ bool NestrelFrame::LoadFile(const std::string& name) {
     return read;
 }
 
+void NestrelFrame::TellReadLosses(const std::string& name) {
+    if (readLosses_.empty()) return;
+    ShowNotice(wxString::Format(_("Not everything in %s could be read:\n\n%s\nSaving over the file "
+                                  "would drop it; Save As keeps the file as it is."),
+                                ToWx(name), ReadLossesText()));
+}
+
 wxString NestrelFrame::ReadLossesText() const {
     constexpr size_t kShown = 10;
     wxString text;
@@ -334,10 +341,7 @@ void NestrelFrame::OnLoad(wxCommandEvent&) {
             neighborhoodFile_.SetCurrentFileName(name);
             StoreFileNames(neighborhoodFile_);
             NoteFileInUse(name, readOnly);
-            if (!readLosses_.empty())
-                ShowNotice(wxString::Format(_("Not everything in %s could be read:\n\n%s\nSaving over the file "
-                                              "would drop it; Save As keeps the file as it is."),
-                                            ToWx(name), ReadLossesText()));
+            TellReadLosses(name);
         } else {
             LetGoOfFile();
             currentFile_.clear();

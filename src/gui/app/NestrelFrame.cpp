@@ -156,6 +156,8 @@ void NestrelFrame::LoadConfiguredNeighborhood() {
         currentFile_ = configuredFileName_;
         neighborhoodFile_.SetCurrentFileName(configuredFileName_);
         NoteFileInUse(configuredFileName_, readOnly);
+        // A file read only in part is news even at start-up: the next Save would drop the rest.
+        TellReadLosses(configuredFileName_);
     } else {
         EnableSaveItems(false);
         currentFile_ = kUnsavedFileName;

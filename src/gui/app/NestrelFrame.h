@@ -343,6 +343,8 @@ private:
     size_t readLossCount_ = 0;
     /// The losses as lines for a message: the first few and how many more.
     wxString ReadLossesText() const;
+    /// Says what the file just loaded held that could not be read, if anything.
+    void TellReadLosses(const std::string& name);
     /// Before saving over the file that was not read whole: false when the user did
     /// not want it overwritten (a save elsewhere, when chosen, has been done then;
     /// `savedElsewhere` says whether it worked).
