@@ -4,6 +4,8 @@
 #include "ShotRegistry.h"
 #include "app/CommandIds.h"
 #include "app/NestrelFrame.h"
+#include "base/NoticeGatherer.h"
+#include "common/NoticeReportDialog.h"
 #include "social/SignChartDialog.h"
 
 namespace {
@@ -39,6 +41,17 @@ MessageShotRegistration saveQuestion("save-question", [](ShotContext& c) {
 
 // A copy as the timer writes it, offered as at the start after a crash. Closed, the
 // question keeps the copy aside in the staged state folder; the neighborhood stays.
+ShotRegistration noticeReport("notice-report", [](ShotContext& c) -> wxWindow* {
+    // What a damaged file's load says: many problems, the first few quoted, all listed.
+    static SilentPrompter quiet;
+    NoticeGatherer notices(quiet);
+    const char* families[] = {"Hartwell", "Pryce", "Okafor", "Vance", "Moreno", "Quinn", "Bell", "Ashford"};
+    for (const char* family : families)
+        notices.Notice(std::string("Family \"") + family + "\": a second member named \"Bob\" was not read",
+                       "Message");
+    return new NoticeReportDialog(&c.frame, notices);
+});
+
 MessageShotRegistration recoveryQuestion("recovery-question", [](ShotContext& c) {
     c.frame.SetModified(true);
     c.frame.WriteRecoveryCopy();
