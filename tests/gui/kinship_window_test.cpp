@@ -5,6 +5,9 @@
 #include <wx/combobox.h>
 
 #include "chemistry/ChemistryMatchingDialog.h"
+#include "chemistry/MatchmakerDialog.h"
+#include "editing/MakeMatchDialog.h"
+#include "reports/SimCardDialog.h"
 #include "chemistry_support.h"
 #include "kinship/RelationshipDialog.h"
 
@@ -92,6 +95,97 @@ TEST_F(KinshipWindowTest, LeaveOutRelativesDropsTheCousinPairAndIsRemembered) {
     ChemistryMatchingDialog again(&frame, registry, wxSize(500, 400));
     EXPECT_TRUE(again.LeaveOutRelativesBox()->GetValue());
     EXPECT_FALSE(again.BestPairsBox()->GetValue());
+}
+
+// A click on a check box of a dialog, as its handler receives it.
+void Toggle(wxWindow& dialog, wxCheckBox* box, bool value) {
+    box->SetValue(value);
+    wxCommandEvent click(wxEVT_CHECKBOX, box->GetId());
+    click.SetEventObject(box);
+    click.SetInt(value ? 1 : 0);
+    dialog.GetEventHandler()->ProcessEvent(click);
+}
+
+bool Lists(RowListCtrl* list, const Sim* sim) {
+    for (unsigned i = 0; i < list->GetCount(); ++i)
+        if (list->IdAt(i) == sim->id) return true;
+    return false;
+}
+
+std::vector<std::string> Candidates(MakeMatchDialog& match) {
+    std::vector<std::string> names;
+    for (unsigned i = 0; i < match.CandidateList()->GetCount(); ++i)
+        names.push_back(Utf8(match.CandidateList()->GetString(i)));
+    return names;
+}
+
+TEST_F(KinshipWindowTest, MakeMatchNamesCousinsAndCanLeaveThemOut) {
+    NestrelFrame& frame = BuildCousins();
+    SimRegistry& registry = frame.Registry();
+    {
+        MakeMatchDialog match(&frame, registry, kStatusSingle, -1, ann, ann->LifeStage());
+        match.StatusCombo()->SetStringSelection("Committed");
+        match.ApplyStatus();
+        EXPECT_FALSE(match.LeaveOutRelatives()->GetValue());
+        match.ChooseFamily(SelectStarting(match.FamilyList(), "Jones"));
+        const std::vector<std::string> named = Candidates(match);
+        EXPECT_NE(std::find(named.begin(), named.end(), Utf8(wxString::FromUTF8(cal->ListLabel())) + " - first cousin"),
+                  named.end())
+            << named.size();
+        Toggle(match, match.LeaveOutRelatives(), true);
+        for (const std::string& name : Candidates(match)) EXPECT_EQ(name.rfind("Cal", 0), std::string::npos) << name;
+        EXPECT_FALSE(Candidates(match).empty()) << "Bob and Dan stay";
+    }
+    MakeMatchDialog again(&frame, registry, kStatusSingle, -1, ann, ann->LifeStage());
+    EXPECT_TRUE(again.LeaveOutRelatives()->GetValue()) << "the choice is remembered";
+}
+
+TEST_F(KinshipWindowTest, TheMatchmakerMarksPairsOfCousinsAndCanLeaveCousinsOut) {
+    NestrelFrame& frame = BuildCousins();
+    SimRegistry& registry = frame.Registry();
+    MatchmakerSettings settings = frame.MatchSettings();
+    settings.currentAge = kLifeStageTeen;
+    MatchmakerDialog matchmaker(&frame, registry, &settings, wxSize(300, 300));
+    matchmaker.Females()->SelectId(ann->id);
+    matchmaker.ShowMales();
+    EXPECT_TRUE(Lists(matchmaker.Males(), cal));
+    // Paired all the same, the cousins' row stands out from the others.
+    matchmaker.Males()->SelectId(cal->id);
+    matchmaker.StatusChoice()->SetSelection(0);
+    matchmaker.AddPair();
+    matchmaker.Females()->SelectId(cat->id);
+    matchmaker.Males()->SelectId(bob->id);
+    matchmaker.AddPair();
+    ASSERT_EQ(matchmaker.PairList()->GetItemCount(), 2);
+    const long cousins = ListRows(matchmaker.PairList())[0][0] == "Ann Smith" ? 0 : 1;
+    EXPECT_NE(matchmaker.PairList()->GetItemTextColour(cousins), matchmaker.PairList()->GetItemTextColour(1 - cousins));
+    // Split again, and with relatives left out Ann's cousin is not offered beside her.
+    matchmaker.PairList()->SelectId(ann->id);
+    matchmaker.RemovePair();
+    Toggle(matchmaker, matchmaker.LeaveOutRelatives(), true);
+    matchmaker.Females()->SelectId(ann->id);
+    matchmaker.ShowMales();
+    EXPECT_FALSE(Lists(matchmaker.Males(), cal));
+    EXPECT_TRUE(Lists(matchmaker.Males(), dan));
+    matchmaker.Females()->SelectId(cat->id);
+    matchmaker.ShowMales();
+    EXPECT_TRUE(Lists(matchmaker.Males(), cal)) << "not Cat's cousin";
+}
+
+TEST_F(KinshipWindowTest, TheSimCardSaysWhatItsSimIsToTheOneChosen) {
+    NestrelFrame& frame = BuildCousins();
+    SimRegistry& registry = frame.Registry();
+    SimCardDialog card(&frame, registry, cal->id);
+    card.SetRelativeTo(ann->id);
+    ASSERT_TRUE(card.FillValues());
+    EXPECT_TRUE(card.RelationText()->IsShown());
+    EXPECT_EQ(Utf8(card.RelationText()->GetLabel()), "Cal Jones is Ann Smith's first cousin.");
+    card.SetRelativeTo(cal->id);  // itself: nothing to say
+    ASSERT_TRUE(card.FillValues());
+    EXPECT_FALSE(card.RelationText()->IsShown());
+    card.SetRelativeTo(xav->id);
+    ASSERT_TRUE(card.FillValues());
+    EXPECT_EQ(Utf8(card.RelationText()->GetLabel()), "Cal Jones and Xav Jones are not related.");
 }
 
 }  // namespace

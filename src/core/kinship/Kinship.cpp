@@ -422,3 +422,10 @@ std::vector<Relation> PartnerRelations(const SimRegistry& registry, const Sim& a
     std::stable_sort(relations.begin(), relations.end(), SortsBefore);
     return relations;
 }
+
+std::string CloseRelationTerm(const SimRegistry& registry, const Sim& a, const Sim& b) {
+    if (!AreCloseRelatives(registry, a, b)) return {};
+    KinshipQuery query(registry, a);
+    const std::vector<Relation> relations = query.BloodRelationsTo(b);
+    return relations.empty() ? std::string() : relations.front().term;
+}

@@ -88,6 +88,10 @@ std::vector<Relation> FindRelations(const SimRegistry& registry, const Sim& a, c
 /// pairs a player would not match. Walks four generations above each Sim only.
 bool AreCloseRelatives(const SimRegistry& registry, const Sim& a, const Sim& b);
 
+/// What B is to A when the two are close relatives (AreCloseRelatives), the
+/// closest blood relation's term ("first cousin"); empty text otherwise.
+std::string CloseRelationTerm(const SimRegistry& registry, const Sim& a, const Sim& b);
+
 /// The relations through a partner (spouse, partner, in-laws, steps) of B to A,
 /// whatever the blood relation.
 std::vector<Relation> PartnerRelations(const SimRegistry& registry, const Sim& a, const Sim& b);

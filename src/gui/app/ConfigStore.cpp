@@ -81,3 +81,7 @@ void WriteChemMatchOptions(const ChemMatchOptions& options) {
     config->Write(ConfigKey::ChemMatchBestPairs, options.bestPairs ? "1" : "0");
     config->Write(ConfigKey::ChemMatchLeaveOutRelatives, options.leaveOutRelatives ? "1" : "0");
 }
+
+bool ReadConfigFlag(const char* key) { return AtoiLike(ReadConfigText(key)) == 1; }
+
+void WriteConfigFlag(const char* key, bool set) { wxConfigBase::Get()->Write(key, set ? "1" : "0"); }

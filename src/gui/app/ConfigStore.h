@@ -26,6 +26,10 @@ inline constexpr const char* ChemMatchMatchedUp = "ChemMatchMatchedUp";
 inline constexpr const char* ChemMatchMarried = "ChemMatchMarried";
 inline constexpr const char* ChemMatchBestPairs = "ChemMatchBestPairs";
 inline constexpr const char* ChemMatchLeaveOutRelatives = "ChemMatchLeaveOutRelatives";
+// "1": Make Match lists no close relatives of the Sim as candidates.
+inline constexpr const char* MakeMatchLeaveOutRelatives = "MakeMatchLeaveOutRelatives";
+// "1": the matchmaker lists no close relatives of the female chosen among the males.
+inline constexpr const char* MatchmakerLeaveOutRelatives = "MatchmakerLeaveOutRelatives";
 inline constexpr const char* AutoSaveSeconds = "AutoSaveSeconds";  // between recovery copies; 0: none
 inline constexpr const char* TreeSideways = "TreeSideways";  // "1": family trees are drawn sideways
 }  // namespace ConfigKey
@@ -52,6 +56,10 @@ void WriteMatchmakerSize(const wxSize& size);
 /// stored as 1.
 ChemMatchOptions ReadChemMatchOptions();
 void WriteChemMatchOptions(const ChemMatchOptions& options);
+
+/// A choice stored as "1" (set) or "0".
+bool ReadConfigFlag(const char* key);
+void WriteConfigFlag(const char* key, bool set);
 
 /// One stored dimension as ReadMatchmakerSize reads it.
 int MatchmakerDimensionFromText(const std::string& text);

@@ -121,6 +121,11 @@ void NestrelFrame::ClearDisplayList() { displayList_->ClearRows(); }
 
 void NestrelFrame::EnableHourChoice(bool enable) { hourChoice_->Enable(enable); }
 
+int32_t NestrelFrame::SelectedSimIdQuietly() const {
+    const int row = simListBox_->GetSelection();
+    return row >= 0 && row < static_cast<int>(simRowIds_.size()) ? simRowIds_[static_cast<size_t>(row)] : -1;
+}
+
 Sim* NestrelFrame::SelectedSim() {
     const int row = simListBox_->GetSelection();
     if (row == wxNOT_FOUND) {

@@ -25,6 +25,8 @@ void NestrelFrame::ShowSimInfo(wxWindow* parent, int32_t simId, bool familyAllow
     int answer = wxID_OK;
     {
         SimCardDialog card(parent, registry_, simId, familyAllowed);
+        // Opened from a list elsewhere, the card says what its Sim is to the one chosen here.
+        card.SetRelativeTo(SelectedSimIdQuietly());
         answer = card.ShowModal();
     }
     if (answer != SimCardDialog::kEditFamily || !familyAllowed) return;

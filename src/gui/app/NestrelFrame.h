@@ -93,6 +93,8 @@ public:
     /// The Sim of the selected row of the Sim list; tells the user and answers nullptr
     /// when nothing usable is selected.
     Sim* SelectedSim();
+    /// The id of the Sim selected in the Sim list, or -1, without a word to the user.
+    int32_t SelectedSimIdQuietly() const;
     /// Fills the display list with the Sims of `ids` as seen from `reference`: every
     /// row a friend when `allFriends`, otherwise "F?" asks the reference Sim.
     void FillDisplay(std::vector<int32_t> ids, const Sim& reference, bool allFriends, bool chemistry = false);

@@ -17,7 +17,9 @@
 #include "common/ArtProvider.h"
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
+#include "app/ConfigStore.h"
 #include "common/WxString.h"
+#include "kinship/Kinship.h"
 #include "model/SimRegistry.h"
 #include "model/Vocabulary.h"
 #include "social/MatchmakerSettings.h"
@@ -26,8 +28,10 @@ namespace {
 enum {
     ID_FEMALES = 0, ID_MALES = 1, ID_PAIRS = 2, ID_STATUS = 3, ID_ADD = 4, ID_REMOVE = 5, ID_MATCHING = 7,
     ID_SHOW_CHEMISTRY = 8, ID_COMPARE = 9, ID_CHILD = 10, ID_TEEN = 11, ID_ADULT = 12, ID_TOWNIES = 13,
-    ID_ELDERS = 14, ID_FILTER_MARRIED = 15
+    ID_ELDERS = 14, ID_FILTER_MARRIED = 15, ID_RELATIVES = 16
 };
+// The colour of a pair of close relatives, as in chemistry matching.
+wxColour RelativeColour() { return wxColour(192, 0, 0); }
 }  // namespace
 
 MatchmakerDialog::MatchmakerDialog(wxWindow* parent, SimRegistry& registry, MatchmakerSettings* settings,
@@ -41,6 +45,10 @@ MatchmakerDialog::MatchmakerDialog(wxWindow* parent, SimRegistry& registry, Matc
     options_[0] = new wxCheckBox(this, ID_TOWNIES, _("Townies"));
     options_[1] = new wxCheckBox(this, ID_ELDERS, _("Elders"));
     options_[2] = new wxCheckBox(this, ID_FILTER_MARRIED, _("Filter Married/Going Steady"));
+    leaveOutRelatives_ = new wxCheckBox(this, ID_RELATIVES, _("Leave out re&latives"));
+    leaveOutRelatives_->SetToolTip(_("List no blood relatives up to first cousins of the female chosen; "
+                                     "pairs of relatives are shown in red"));
+    leaveOutRelatives_->SetValue(ReadConfigFlag(ConfigKey::MatchmakerLeaveOutRelatives));
     females_ = new RowListCtrl(this, ID_FEMALES, FontScaled(this, wxSize(120, 180)));
     males_ = new RowListCtrl(this, ID_MALES, FontScaled(this, wxSize(120, 180)));
     statusChoice_ = new wxComboBox(this, ID_STATUS, wxEmptyString, wxDefaultPosition,
@@ -59,12 +67,14 @@ MatchmakerDialog::MatchmakerDialog(wxWindow* parent, SimRegistry& registry, Matc
     hearts->Add(IconResource("HEARTPINK", wxSize(16, 16)));
     hearts->Add(IconResource("HEARTREDSMALL", wxSize(16, 16)));
     pairs_->AssignImageList(hearts, wxIMAGE_LIST_SMALL);
+    pairs_->SetTextColours({RelativeColour()});
 
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(new wxStaticText(this, wxID_ANY, _("Select who to display: ")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     for (wxRadioButton* button : ageButtons_) top->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     top->Add(options_[0], 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    top->Add(options_[1], 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    top->Add(options_[1], 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    top->Add(leaveOutRelatives_, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
     top->Add(new wxButton(this, ID_SHOW_CHEMISTRY, _("Show Chemistry...")), 0, wxRIGHT, 6);
     top->Add(new wxButton(this, ID_MATCHING, _("Chemistry &Matching...")));
 
@@ -104,6 +114,14 @@ MatchmakerDialog::MatchmakerDialog(wxWindow* parent, SimRegistry& registry, Matc
     Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { SetCurrentAge(1); }, ID_ADULT);
     for (int which = 0; which < 3; ++which)
         Bind(wxEVT_CHECKBOX, [this, which](wxCommandEvent&) { OnOption(which); }, ID_TOWNIES + which);
+    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        WriteConfigFlag(ConfigKey::MatchmakerLeaveOutRelatives, leaveOutRelatives_->GetValue());
+        ShowMales();
+    }, ID_RELATIVES);
+    Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) {
+        ShowMales();
+        event.Skip();
+    }, ID_FEMALES);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AddPair(); }, ID_ADD);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RemovePair(); }, ID_REMOVE);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ComparePair(); }, ID_COMPARE);
@@ -173,17 +191,37 @@ void MatchmakerDialog::FillLists() {
 }
 
 void MatchmakerDialog::ShowLists() {
-    for (auto [box, entries] : {std::pair{females_, &lists_.Females()}, std::pair{males_, &lists_.Males()}}) {
-        std::vector<wxString> texts;
-        std::vector<int32_t> ids;
-        texts.reserve(entries->size());
-        ids.reserve(entries->size());
-        for (const SimEntry& entry : *entries) {
-            texts.push_back(ToWx(entry.text));
-            ids.push_back(entry.simId);
-        }
-        box->SetRows(std::move(texts), std::move(ids));
+    std::vector<wxString> texts;
+    std::vector<int32_t> ids;
+    texts.reserve(lists_.Females().size());
+    ids.reserve(lists_.Females().size());
+    for (const SimEntry& entry : lists_.Females()) {
+        texts.push_back(ToWx(entry.text));
+        ids.push_back(entry.simId);
     }
+    females_->SetRows(std::move(texts), std::move(ids));
+    ShowMales();
+}
+
+void MatchmakerDialog::ShowMales() {
+    // Only the chosen female's close relatives are left out: four generations of
+    // parent links above each pair, whatever the neighborhood's size.
+    const Sim* female = leaveOutRelatives_->GetValue() ? registry_.FindSim(females_->SelectedId()) : nullptr;
+    std::vector<wxString> texts;
+    std::vector<int32_t> ids;
+    for (const SimEntry& entry : lists_.Males()) {
+        const Sim* male = female != nullptr ? registry_.FindSim(entry.simId) : nullptr;
+        if (male != nullptr && AreCloseRelatives(registry_, *female, *male)) continue;
+        texts.push_back(ToWx(entry.text));
+        ids.push_back(entry.simId);
+    }
+    males_->SetRows(std::move(texts), std::move(ids));
+}
+
+bool MatchmakerDialog::PairOfRelatives(const PairRow& row) const {
+    const Sim* female = registry_.FindSim(row.femaleId);
+    const Sim* male = registry_.FindSim(row.maleId);
+    return female != nullptr && male != nullptr && AreCloseRelatives(registry_, *female, *male);
 }
 
 void MatchmakerDialog::ShowRows() {
@@ -193,7 +231,7 @@ void MatchmakerDialog::ShowRows() {
     shown.reserve(rows.size());
     for (const PairRow& row : rows)
         shown.push_back({row.femaleId, {ToWx(row.female), ToWx(row.male), ToWx(StatusText(row.status))},
-                         row.PinkHeart() ? 0 : 1});
+                         row.PinkHeart() ? 0 : 1, PairOfRelatives(row) ? 0 : -1});
     pairs_->SetRows(std::move(shown));
 }
 

@@ -47,6 +47,11 @@ public:
     wxRadioButton* AgeButton(int32_t lifeStage) const;
     /// 0 Townies, 1 Elders, 2 Filter Married/Going Steady.
     wxCheckBox* Option(int which) const { return options_[which]; }
+    /// "Leave out relatives": the males list shows no close relative of the female chosen.
+    wxCheckBox* LeaveOutRelatives() const { return leaveOutRelatives_; }
+    /// After a female was chosen: the males list again, without her close relatives
+    /// when they are left out.
+    void ShowMales();
     RowListCtrl* Females() const { return females_; }
     RowListCtrl* Males() const { return males_; }
     wxComboBox* StatusChoice() const { return statusChoice_; }
@@ -59,6 +64,8 @@ public:
 
 private:
     void ShowLists();
+    /// The pair rows' text colour for a pair of close relatives.
+    bool PairOfRelatives(const PairRow& row) const;
     void ShowRows();
     void OnOption(int which);
 
@@ -70,6 +77,7 @@ private:
     bool chemistryChanged_ = false;
     wxRadioButton* ageButtons_[3] = {};  // Child, Teen, Adult
     wxCheckBox* options_[3] = {};
+    wxCheckBox* leaveOutRelatives_ = nullptr;
     RowListCtrl* females_ = nullptr;
     RowListCtrl* males_ = nullptr;
     wxComboBox* statusChoice_ = nullptr;

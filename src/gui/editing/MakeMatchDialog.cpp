@@ -11,7 +11,9 @@
 #include "common/FamilyLabel.h"
 #include "common/FontScale.h"
 #include "common/MessageBox.h"
+#include "app/ConfigStore.h"
 #include "common/WxString.h"
+#include "kinship/Kinship.h"
 #include "common/TypeAhead.h"
 #include "model/Family.h"
 #include "model/Sim.h"
@@ -19,7 +21,8 @@
 #include "model/Vocabulary.h"
 
 namespace {
-enum { ID_STATUS = 0, ID_FAMILY = 1, ID_GENDER = 2, ID_FRIENDS = 3, ID_FAMILIES = 4, ID_CANDIDATES = 5 };
+enum { ID_STATUS = 0, ID_FAMILY = 1, ID_GENDER = 2, ID_FRIENDS = 3, ID_FAMILIES = 4, ID_CANDIDATES = 5,
+       ID_RELATIVES = 6 };
 void* IdData(int32_t id) { return reinterpret_cast<void*>(static_cast<intptr_t>(id)); }
 int32_t DataId(void* data) { return static_cast<int32_t>(reinterpret_cast<intptr_t>(data)); }
 }  // namespace
@@ -40,6 +43,9 @@ MakeMatchDialog::MakeMatchDialog(wxWindow* parent, SimRegistry& registry, int32_
     filters_[0] = new wxCheckBox(this, ID_FAMILY, _("Family"));
     filters_[1] = new wxCheckBox(this, ID_GENDER, _("Gender"));
     filters_[2] = new wxCheckBox(this, ID_FRIENDS, _("Friends"));
+    leaveOutRelatives_ = new wxCheckBox(this, ID_RELATIVES, _("Leave out re&latives"));
+    leaveOutRelatives_->SetToolTip(_("List no blood relatives up to first cousins"));
+    leaveOutRelatives_->SetValue(ReadConfigFlag(ConfigKey::MakeMatchLeaveOutRelatives));
     const long style = wxLB_SINGLE | wxLB_SORT | wxLB_HSCROLL;
     families_ = new wxListBox(this, ID_FAMILIES, wxDefaultPosition, FontScaled(this, wxSize(120, 190)), 0, nullptr, style);
     AcceptTypeAhead(families_);
@@ -64,7 +70,8 @@ MakeMatchDialog::MakeMatchDialog(wxWindow* parent, SimRegistry& registry, int32_
     filterRow->Add(new wxStaticText(this, wxID_ANY, _("Filter by:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     filterRow->Add(filters_[0], 0, wxRIGHT, 6);
     filterRow->Add(filters_[2], 0, wxRIGHT, 6);
-    filterRow->Add(filters_[1]);
+    filterRow->Add(filters_[1], 0, wxRIGHT, 12);
+    filterRow->Add(leaveOutRelatives_);
     auto* lists = new wxBoxSizer(wxHORIZONTAL);
     lists->Add(families_, 1, wxEXPAND | wxRIGHT, 6);
     lists->Add(candidates_, 1, wxEXPAND);
@@ -89,6 +96,10 @@ MakeMatchDialog::MakeMatchDialog(wxWindow* parent, SimRegistry& registry, int32_
 
     Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ApplyStatus(); }, ID_STATUS);
     for (int id : {ID_FAMILY, ID_GENDER, ID_FRIENDS}) Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { ApplyFilters(); }, id);
+    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        WriteConfigFlag(ConfigKey::MakeMatchLeaveOutRelatives, leaveOutRelatives_->GetValue());
+        ChooseFamily(families_->GetSelection());
+    }, ID_RELATIVES);
     Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { ChooseFamily(families_->GetSelection()); }, ID_FAMILIES);
     Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { ChooseCandidate(candidates_->GetSelection()); }, ID_CANDIDATES);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { if (Accept()) EndModal(wxID_OK); }, wxID_OK);
@@ -148,9 +159,17 @@ void MakeMatchDialog::ChooseFamily(int index) {
     const Family* family = (sim_ && index >= 0 && index < static_cast<int>(families_->GetCount()))
                                ? registry_.families.FindById(DataId(families_->GetClientData(index)))
                                : nullptr;
-    if (family)
-        for (const Sim* candidate : MatchCandidates(*family, *sim_, CurrentFilter()))
-            candidates_->Append(ToWx(candidate->ListLabel()), IdData(candidate->id));
+    if (family) {
+        // Close relatives are named so, or left out; the words are what the candidate is to the Sim.
+        const bool leaveOut = leaveOutRelatives_->GetValue();
+        for (const Sim* candidate : MatchCandidates(*family, *sim_, CurrentFilter())) {
+            const std::string term = CloseRelationTerm(registry_, *sim_, *candidate);
+            if (!term.empty() && leaveOut) continue;
+            wxString label = ToWx(candidate->ListLabel());
+            if (!term.empty()) label += wxString::Format(_(" - %s"), ToWx(term));
+            candidates_->Append(label, IdData(candidate->id));
+        }
+    }
     if (candidates_->GetCount() > 0) candidates_->SetSelection(0);
     KeepListedCandidate();
 }

@@ -30,6 +30,7 @@ public:
     wxListBox* FamilyList() const { return families_; }
     wxListBox* CandidateList() const { return candidates_; }
     wxCheckBox* Filter(int which) const { return filters_[which]; }  // 0 family, 1 gender, 2 friends
+    wxCheckBox* LeaveOutRelatives() const { return leaveOutRelatives_; }
     /// Selecting on the lists and the filters, as the user does.
     void ChooseFamily(int index);
     void ChooseCandidate(int index);
@@ -50,6 +51,7 @@ private:
     int32_t partnerId_;
     wxComboBox* statusCombo_ = nullptr;
     wxCheckBox* filters_[3] = {};
+    wxCheckBox* leaveOutRelatives_ = nullptr;
     wxListBox* families_ = nullptr;
     wxListBox* candidates_ = nullptr;
     wxStaticText* newMatch_ = nullptr;

@@ -12,6 +12,7 @@
 #include "common/MessageBox.h"
 #include "common/ResBitmap.h"
 #include "common/WxString.h"
+#include "kinship/RelationText.h"
 #include "model/Sim.h"
 #include "model/SimRegistry.h"
 #include "reports/SimCard.h"
@@ -64,8 +65,11 @@ SimCardDialog::SimCardDialog(wxWindow* parent, SimRegistry& registry, int32_t si
     top->Add(rows, 0, wxALL, 10);
     top->Add(careerBox_, 0, wxTOP | wxBOTTOM | wxRIGHT, 10);
     top->Add(side, 0, wxTOP | wxBOTTOM | wxRIGHT, 10);
+    relation_ = new wxStaticText(this, wxID_ANY, wxEmptyString);
+    relation_->Hide();
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(top, 1, wxEXPAND);
+    sizer->Add(relation_, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
     auto* ok = new wxButton(this, wxID_OK, _("&Ok"));
     sizer->Add(ok, 0, wxALIGN_RIGHT | wxRIGHT | wxBOTTOM, 10);
     SetSizer(sizer);
@@ -96,6 +100,11 @@ bool SimCardDialog::FillValues() {
     // A full heart beside "Match: None" would say the opposite of the text.
     if (heart_ != nullptr) heart_->Show(sim->Partner(registry_) != nullptr);
     familyButton_->Enable(familyAllowed_ && sim->family != nullptr);
+    const Sim* other = registry_.FindSim(relativeToId_);
+    const std::vector<std::string> relation =
+        (other != nullptr && other != sim) ? RelationSentences(registry_, *other, *sim) : std::vector<std::string>();
+    relation_->SetLabel(relation.empty() ? wxString() : ToWx(relation.front()));
+    relation_->Show(!relation.empty());
     GetSizer()->SetSizeHints(this);
     const wxSize designSize = FontScaled(this, wxSize(400, 200));
     SetSize(wxSize(std::max(GetSize().x, designSize.x), std::max(GetSize().y, designSize.y)));

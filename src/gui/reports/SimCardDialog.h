@@ -34,6 +34,11 @@ public:
     void RequestFamily();
 
     int32_t SimId() const { return simId_; }
+    /// The card also says how its Sim is related to this one (the Sim selected in
+    /// the main window); nothing for -1 or the card's own Sim.
+    void SetRelativeTo(int32_t simId) { relativeToId_ = simId; }
+    /// The relation line, hidden when there is nothing to say.
+    wxStaticText* RelationText() const { return relation_; }
     /// The value texts in row order: name, sign, Townie, gender, match.
     const std::vector<wxStaticText*>& Values() const { return values_; }
     wxStaticText* CareerBox() const { return careerBox_; }
@@ -47,6 +52,8 @@ private:
     SimRegistry& registry_;
     int32_t simId_;
     bool familyAllowed_;
+    int32_t relativeToId_ = -1;
+    wxStaticText* relation_ = nullptr;
     std::vector<wxStaticText*> values_;
     wxStaticText* careerBox_ = nullptr;
     wxStaticText* friendsText_ = nullptr;

@@ -247,22 +247,24 @@ TEST_F(KinshipTest, CloseRelativesReachFirstCousins) {
         const char* a;
         const char* b;
         bool close;
+        const char* term;  // what b is to a, as the match windows name it
     } cases[] = {
-        {"Ida", "Lena", true},    // first cousins
-        {"Ida", "Max", true},     // half first cousins
-        {"Pia", "Adam", true},    // 2nd great-grandfather
-        {"Nina", "Dora", true},   // great-aunt (a half one)
-        {"Zed", "Ida", true},     // aunt, and first cousin once removed
-        {"Ida", "Olga", false},   // first cousin once removed
-        {"Rose", "Adam", false},  // 3rd great-grandfather
-        {"Nina", "Olga", false},  // second cousins
-        {"Carl", "Kim", false},   // husband and wife
-        {"Kim", "Adam", false},   // in-laws
-        {"Ida", "Ida", false},
+        {"Ida", "Lena", true, "first cousin"},
+        {"Ida", "Max", true, "first cousin"},  // half first cousins
+        {"Pia", "Adam", true, "2nd great-grandfather"},
+        {"Nina", "Dora", true, "great-aunt"},  // a half one
+        {"Zed", "Ida", true, "aunt"},          // and first cousin once removed: the closer first
+        {"Ida", "Olga", false, ""},            // first cousin once removed
+        {"Rose", "Adam", false, ""},           // 3rd great-grandfather
+        {"Nina", "Olga", false, ""},           // second cousins
+        {"Carl", "Kim", false, ""},            // husband and wife
+        {"Kim", "Adam", false, ""},            // in-laws
+        {"Ida", "Ida", false, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AreCloseRelatives(reg, *s.at(c.a), *s.at(c.b)), c.close) << c.a << " / " << c.b;
         EXPECT_EQ(AreCloseRelatives(reg, *s.at(c.b), *s.at(c.a)), c.close) << c.b << " / " << c.a;
+        EXPECT_EQ(CloseRelationTerm(reg, *s.at(c.a), *s.at(c.b)), c.term) << c.a << " / " << c.b;
     }
 }
 
