@@ -9,6 +9,7 @@
 #include "editing/MakeMatchDialog.h"
 #include "reports/SimCardDialog.h"
 #include "chemistry_support.h"
+#include "kinship/RelationPathPanel.h"
 #include "kinship/RelationshipDialog.h"
 
 namespace {
@@ -49,6 +50,10 @@ TEST_F(KinshipWindowTest, TwoPickedSimsShowTheirRelationAndSwapTurnsItAround) {
     Pick(dlg.SecondPicker(), "Cal Jones");
     EXPECT_EQ(Utf8(dlg.RelationText()),
               "Cal Jones is Ann Smith's first cousin.\nNearest common ancestors (first cousin): Gran Smith");
+    // The chart below: Gran on top, a line down to each cousin.
+    std::vector<std::string> boxes;
+    for (const PathChart::Box& box : dlg.PathPanel()->Chart().boxes) boxes.push_back(box.name);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Gran Smith", "Mae Smith", "Ann Smith", "Ada Jones", "Cal Jones"}));
     Pick(dlg.SecondPicker(), "Mae Smith");
     EXPECT_EQ(Utf8(dlg.RelationText()).substr(0, 28), "Mae Smith is Ann Smith's mot");
     dlg.Swap();
@@ -56,6 +61,7 @@ TEST_F(KinshipWindowTest, TwoPickedSimsShowTheirRelationAndSwapTurnsItAround) {
     EXPECT_EQ(Utf8(dlg.RelationText()).substr(0, 37), "Ann Smith is Mae Smith's daughter.\nNe");
     Pick(dlg.SecondPicker(), "Bob Jones");
     EXPECT_EQ(Utf8(dlg.RelationText()), "Bob Jones and Mae Smith are not related.");
+    EXPECT_TRUE(dlg.PathPanel()->Chart().boxes.empty());
     Pick(dlg.SecondPicker(), "Nobody Here");
     EXPECT_EQ(Utf8(dlg.RelationText()), "No Sim named \"Nobody Here\".");
     // The list offers every Sim by name.

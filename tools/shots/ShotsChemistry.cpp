@@ -12,6 +12,10 @@
 #include "chemistry/ChemistryComparisonDialog.h"
 #include "chemistry/MatchmakerDialog.h"
 #include "chemistry/ChemistrySummaryDialog.h"
+#include "kinship/RelationshipDialog.h"
+#include "model/NameLookup.h"
+#include "model/Sim.h"
+#include <wx/combobox.h>
 
 namespace {
 
@@ -47,6 +51,14 @@ ShotRegistration confirmShot("chemistry-confirm", [](ShotContext& shot) -> wxWin
 ShotRegistration compareShot("chemistry-comparison", [](ShotContext& shot) -> wxWindow* {
     const MatchResult proposal = FirstProposal(shot.frame);
     return new ChemistryComparisonDialog(&shot.frame, shot.frame.Registry(), proposal.simId, proposal.partnerId);
+});
+
+ShotRegistration relationshipShot("relationship", [](ShotContext& shot) -> wxWindow* {
+    // Two first cousins of the example, and the line of descent that makes them so.
+    const Sim* lily = FindSimByTypedName(shot.frame.Registry(), "Lily Hartwell");
+    auto* dlg = new RelationshipDialog(&shot.frame, shot.frame.Registry(), lily ? lily->id : -1);
+    dlg->SecondPicker()->SetValue("Owen Pryce");
+    return dlg;
 });
 
 ShotRegistration matchmakerShot("matchmaker", [](ShotContext& shot) -> wxWindow* {

@@ -12,6 +12,7 @@
 #include "base/Text.h"
 #include "common/FontScale.h"
 #include "common/WxString.h"
+#include "kinship/RelationPathPanel.h"
 #include "kinship/RelationText.h"
 #include "model/NameLookup.h"
 #include "model/Sim.h"
@@ -50,6 +51,8 @@ RelationshipDialog::RelationshipDialog(wxWindow* parent, const SimRegistry& regi
     text_ = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, FontScaled(this, wxSize(420, 120)),
                            wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
 
+    path_ = new RelationPathPanel(this, registry);
+
     auto* pickers = new wxFlexGridSizer(2, 6, 8);
     pickers->AddGrowableCol(1);
     pickers->Add(new wxStaticText(this, wxID_ANY, _("&First Sim:")), 0, wxALIGN_CENTER_VERTICAL);
@@ -66,6 +69,7 @@ RelationshipDialog::RelationshipDialog(wxWindow* parent, const SimRegistry& regi
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(pickers, 0, wxEXPAND | wxALL, 10);
     sizer->Add(text_, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
+    sizer->Add(path_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
     sizer->Add(buttons, 0, wxEXPAND | wxALL, 10);
     SetSizerAndFit(sizer);
     SetEscapeId(wxID_CANCEL);
@@ -88,6 +92,7 @@ void RelationshipDialog::UpdateRelation() {
     const Sim* a = firstName.empty() ? nullptr : FindSimByTypedName(registry_, firstName);
     const Sim* b = secondName.empty() ? nullptr : FindSimByTypedName(registry_, secondName);
     wxString shown;
+    std::optional<RelationPath> path;
     if (firstName.empty() || secondName.empty()) {
         shown = _("Choose two Sims to see how they are related.");
     } else if (a == nullptr || b == nullptr) {
@@ -99,8 +104,17 @@ void RelationshipDialog::UpdateRelation() {
             if (!shown.empty()) shown += "\n";
             shown += ToWx(line);
         }
+        path = ClosestBloodPath(registry_, *a, *b);
     }
     text_->ChangeValue(shown);
+    path_->ShowPath(path);
+    // Room for a longer line of descent than the last.
+    if (GetSizer() != nullptr) {
+        const wxSize best = GetSizer()->GetMinSize();
+        wxSize now = GetClientSize();
+        if (best.x > now.x || best.y > now.y) SetClientSize(wxSize(std::max(best.x, now.x), std::max(best.y, now.y)));
+        Layout();
+    }
 }
 
 void RelationshipDialog::Swap() {

@@ -7,6 +7,7 @@
 
 class wxComboBox;
 class wxTextCtrl;
+class RelationPathPanel;
 class SimRegistry;
 
 /// "Relationship": two Sim pickers that take a typed name (with type-ahead) or a
@@ -30,10 +31,13 @@ public:
     wxComboBox* SecondPicker() const { return second_; }
     /// The words shown, one line each.
     wxString RelationText() const;
+    /// The chart of the line of descent under the words.
+    RelationPathPanel* PathPanel() const { return path_; }
 
 private:
     const SimRegistry& registry_;
     wxComboBox* first_ = nullptr;
     wxComboBox* second_ = nullptr;
     wxTextCtrl* text_ = nullptr;
+    RelationPathPanel* path_ = nullptr;
 };
