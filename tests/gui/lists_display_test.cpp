@@ -59,13 +59,7 @@ TEST_F(DisplayListTest, PanelStartsWithItsControlsAndTheFirstHour) {
     EXPECT_EQ(Utf8(hours->GetString(23)), " 6  AM");
     EXPECT_TRUE(hours->HasFlag(wxCB_READONLY));
     // An hour typed into the box is chosen as if picked from the list.
-    for (wxChar c : {'6', 'p', 'm'}) {
-        wxKeyEvent key(wxEVT_CHAR);
-        key.m_keyCode = c;
-        key.m_uniChar = c;
-        key.SetEventObject(hours);
-        hours->GetEventHandler()->ProcessEvent(key);
-    }
+    for (wxChar c : {'6', 'p', 'm'}) TypeInto(hours, c);
     EXPECT_EQ(Utf8(hours->GetStringSelection()), " 6  PM");
     EXPECT_EQ(frame.SelectedHour(), 18);
     EXPECT_EQ(hours->GetSize().x, FontScaledWidth(hours, 110));

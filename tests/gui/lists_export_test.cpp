@@ -124,15 +124,6 @@ TEST_F(ListExportTest, ThePrintPreviewOfALongListHasSeveralNumberedPages) {
     PumpEvents();
 }
 
-// A letter typed into a focused list, as the list hands it on.
-void TypeInto(wxWindow* list, wxChar letter) {
-    wxKeyEvent key(wxEVT_CHAR);
-    key.m_keyCode = letter;
-    key.m_uniChar = letter;
-    key.SetEventObject(list);
-    list->GetEventHandler()->ProcessEvent(key);
-}
-
 TEST_F(ListExportTest, TypingInAPickerChoosesTheRowAsAClickWould) {
     NestrelFrame& frame = BuildEmptyFrame();
     SimRegistry& registry = frame.Registry();

@@ -143,15 +143,6 @@ TEST_F(FamilyListTest, SelectionStaysOnTheFamilyAndSimWhenRowsMoveOrADialogIsCan
     EXPECT_EQ(SimBox(frame)->GetSelection(), 0);
 }
 
-// A letter typed into a focused list, as the list hands it on.
-void TypeInto(wxWindow* list, wxChar letter) {
-    wxKeyEvent key(wxEVT_CHAR);
-    key.m_keyCode = letter;
-    key.m_uniChar = letter;
-    key.SetEventObject(list);
-    list->GetEventHandler()->ProcessEvent(key);
-}
-
 TEST_F(FamilyListTest, TypedLettersChooseTheFirstRowWithAWordBeginningSo) {
     NestrelFrame& frame = BuildFrame();
     SimRegistry& registry = frame.Registry();

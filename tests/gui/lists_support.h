@@ -154,4 +154,13 @@ inline void ChooseSim(NestrelFrame& frame, const std::string& first) {
     ADD_FAILURE() << "no Sim row for " << first;
 }
 
+/// A letter typed into a focused list (or box), as the control hands it on.
+inline void TypeInto(wxWindow* control, wxChar letter) {
+    wxKeyEvent key(wxEVT_CHAR);
+    key.m_keyCode = letter;
+    key.m_uniChar = letter;
+    key.SetEventObject(control);
+    control->GetEventHandler()->ProcessEvent(key);
+}
+
 }  // namespace lists_test
