@@ -70,3 +70,6 @@ int RunRelatives(const CliOptions& options, const std::string& path, const std::
 /// between them), or every count in one CSV table; each chart also written as SVG into
 /// `svgFolder` when it is not empty.
 int RunStats(const CliOptions& options, const std::string& path, bool csv, const std::string& svgFolder);
+/// The neighborhood as a website in `folder`; a folder that holds anything is only
+/// written into with `overwrite`.
+int RunWebsite(const CliOptions& options, const std::string& path, const std::string& folder, bool overwrite);

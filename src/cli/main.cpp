@@ -135,6 +135,13 @@ int main(int argc, char** argv) {
     stats->add_flag("--csv", statsCsv, CliText("Print every count in one comma-separated table"));
     stats->add_option("--svg", statsSvg, CliText("Also write each chart as an SVG picture into this folder"));
 
+    std::string siteFolder;
+    bool siteOverwrite = false;
+    CLI::App* website = app.add_subcommand("website", CliText("Write the neighborhood as web pages that open in any browser"));
+    website->add_option("FILE", file, CliText("Neighborhood file"))->required();
+    website->add_option("-o,--output", siteFolder, CliText("Folder to write the pages into"))->required();
+    website->add_flag("--overwrite", siteOverwrite, CliText("Write into the folder even when it already holds files"));
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -171,6 +178,7 @@ int main(int argc, char** argv) {
     if (*relation) return RunRelation(options, file, nameA, nameB);
     if (*relatives) return RunRelatives(options, file, nameA, within);
     if (*stats) return RunStats(options, file, statsCsv, statsSvg);
+    if (*website) return RunWebsite(options, file, siteFolder, siteOverwrite);
     std::cout << app.help();
     return kExitOk;
 }

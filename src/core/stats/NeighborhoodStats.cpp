@@ -65,23 +65,6 @@ std::string BandText(int band) {
     }
 }
 
-// What a Sim does all day, as its career text names it: a career of the table, or
-// school, a job as an employee, or none. Children, and Teens who are not employees,
-// are at school whatever their code says.
-std::string CareerLabel(const Sim& sim) {
-    const SimCareerData& career = sim.career;
-    if (career.definition != nullptr) return TextAsUtf8(career.definition->name);
-    const int32_t stage = career.lifeStage;
-    if (stage == kLifeStageChild || (stage == kLifeStageTeen && career.careerCode != kCareerEmployee))
-        return tr("School");
-    switch (career.careerCode) {
-        case kCareerSchool: return tr("School");
-        case kCareerEmployee: return tr("Employee");
-        case kCareerUnemployed: return tr("Unemployed");
-        default: return tr("Unknown career");
-    }
-}
-
 // Bars made from counts by name: the largest first, names in order among equals, so
 // the same neighborhood always gives the same chart.
 std::vector<StatBar> BarsByCount(const std::map<std::string, size_t>& counts) {
@@ -110,6 +93,23 @@ StatChart Chart(const char* key, const char* title, const char* unit, std::vecto
 }
 
 }  // namespace
+
+// What a Sim does all day, as its career text names it: a career of the table, or
+// school, a job as an employee, or none. Children, and Teens who are not employees,
+// are at school whatever their code says.
+std::string CareerShownName(const Sim& sim) {
+    const SimCareerData& career = sim.career;
+    if (career.definition != nullptr) return TextAsUtf8(career.definition->name);
+    const int32_t stage = career.lifeStage;
+    if (stage == kLifeStageChild || (stage == kLifeStageTeen && career.careerCode != kCareerEmployee))
+        return tr("School");
+    switch (career.careerCode) {
+        case kCareerSchool: return tr("School");
+        case kCareerEmployee: return tr("Employee");
+        case kCareerUnemployed: return tr("Unemployed");
+        default: return tr("Unknown career");
+    }
+}
 
 std::vector<int> GenerationDepths(const SimRegistry& registry) {
     std::vector<const Sim*> sims;
@@ -229,7 +229,7 @@ NeighborhoodStats ComputeNeighborhoodStats(const SimRegistry& registry) {
         townies += sim.townie;
         vampires += sim.vampire;
         atCollege += sim.atCollege;
-        ++careers[CareerLabel(sim)];
+        ++careers[CareerShownName(sim)];
         if (sim.career.definition != nullptr) ++bands[BandOf(sim.career.level)];
         const auto found = depthOf.find(&sim);
         const int depth = found == depthOf.end() ? 0 : found->second;

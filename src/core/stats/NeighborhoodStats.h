@@ -6,6 +6,7 @@
 
 #include "base/TableText.h"
 
+class Sim;
 class SimRegistry;
 
 /// One bar of a statistics chart: what is counted and how many.
@@ -41,6 +42,11 @@ struct NeighborhoodStats {
 /// on it (a damaged file) stops there, so every depth is finite; the walk takes time
 /// linear in the Sims and their parents whatever the file holds.
 std::vector<int> GenerationDepths(const SimRegistry& registry);
+
+/// What a Sim does all day, as the career chart counts it: its career's name, or
+/// "School", "Employee", "Unemployed" (Children, and Teens who are not employees, are
+/// at school whatever their code says).
+std::string CareerShownName(const Sim& sim);
 
 /// Every chart, in this order: life stage, gender, sign, aspiration, career, career
 /// level, relationship status, special groups (Townies, Vampires, at college), degree,
