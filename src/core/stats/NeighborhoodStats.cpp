@@ -244,13 +244,13 @@ NeighborhoodStats ComputeNeighborhoodStats(const SimRegistry& registry) {
     for (int32_t stage = kLifeStageCount - 1; stage >= 0; --stage)
         stageBars.push_back({LifeStageText(stage), stages.counts[static_cast<size_t>(stage)]});
     if (stages.outside > 0) stageBars.push_back({tr("Unknown"), stages.outside});
-    stats.charts.push_back(Chart("life-stage", "Life Stage", "Sims", std::move(stageBars), allMembers));
-    stats.charts.push_back(Chart("gender", "Gender", "Sims", genders.Bars(GenderText), allMembers));
+    stats.charts.push_back(Chart("life-stage", N_("Life Stage"), N_("Sims"), std::move(stageBars), allMembers));
+    stats.charts.push_back(Chart("gender", N_("Gender"), N_("Sims"), genders.Bars(GenderText), allMembers));
     std::vector<StatBar> signBars = signs.Bars(SignText);
     if (noSign > 0) signBars.push_back({tr("No sign"), noSign});
-    stats.charts.push_back(Chart("sign", "Sign", "Sims", std::move(signBars), allMembers));
-    stats.charts.push_back(Chart("aspiration", "Aspiration", "Sims", aspirations.Bars(AspirationText), allMembers));
-    stats.charts.push_back(Chart("career", "Career", "Sims", BarsByCount(careers), allMembers));
+    stats.charts.push_back(Chart("sign", N_("Sign"), N_("Sims"), std::move(signBars), allMembers));
+    stats.charts.push_back(Chart("aspiration", N_("Aspiration"), N_("Sims"), aspirations.Bars(AspirationText), allMembers));
+    stats.charts.push_back(Chart("career", N_("Career"), N_("Sims"), BarsByCount(careers), allMembers));
     std::vector<StatBar> bandBars;
     size_t inCareers = 0;
     for (int band = 0; band < kLevelBandCount; ++band) {
@@ -258,20 +258,20 @@ NeighborhoodStats ComputeNeighborhoodStats(const SimRegistry& registry) {
         if (band != kOtherLevel || bands[static_cast<size_t>(band)] > 0)
             bandBars.push_back({BandText(band), bands[static_cast<size_t>(band)]});
     }
-    stats.charts.push_back(Chart("career-level", "Career Level", "Sims in a career", std::move(bandBars), inCareers));
+    stats.charts.push_back(Chart("career-level", N_("Career Level"), N_("Sims in a career"), std::move(bandBars), inCareers));
     stats.charts.push_back(
-        Chart("relationship", "Relationship Status", "Sims", statuses.Bars(StatusText), allMembers));
-    stats.charts.push_back(Chart("groups", "Townies, Vampires and College", "Sims",
+        Chart("relationship", N_("Relationship Status"), N_("Sims"), statuses.Bars(StatusText), allMembers));
+    stats.charts.push_back(Chart("groups", N_("Townies, Vampires and College"), N_("Sims"),
                                  {{SimGroupText(SimGroup::Townie), townies},
                                   {SimGroupText(SimGroup::Vampire), vampires},
                                   {SimGroupText(SimGroup::AtCollege), atCollege}},
                                  allMembers));
-    stats.charts.push_back(Chart("degree", "Degree", "Sims", majors.Bars(MajorText), allMembers));
-    stats.charts.push_back(Chart("family-size", "Family Size", "Families",
+    stats.charts.push_back(Chart("degree", N_("Degree"), N_("Sims"), majors.Bars(MajorText), allMembers));
+    stats.charts.push_back(Chart("family-size", N_("Family Size"), N_("Families"),
                                  NumberBars(bySize, largerFamilies, kLargestFamilyBar, false,
                                             tr("More than 10")),
                                  stats.families));
-    stats.charts.push_back(Chart("generations", "Generations of Parents", "Sims",
+    stats.charts.push_back(Chart("generations", N_("Generations of Parents"), N_("Sims"),
                                  NumberBars(byDepth, deeper, static_cast<size_t>(kDeepestGenerationBar), true,
                                             tr("More than 10")),
                                  allMembers));
