@@ -52,4 +52,13 @@ expect_rc 2 "$cli" website "$example" -o "$work/nowhere/site"
 expect_rc 2 "$cli" website "$example" -o "$work/plain" --overwrite
 grep -q "$work/plain" "$work/err" || fail "a file as the target was not refused: $(cat "$work/err")"
 
+# Under a German desktop the pages are German.
+locale_dir=$(dirname "$cli")/../../locale
+if [[ -f $locale_dir/de/LC_MESSAGES/nestrel.mo ]]; then
+  expect_rc 0 env LANG=de_DE.UTF-8 LC_ALL= LC_MESSAGES= LANGUAGE=de NESTREL_LOCALE_DIR="$locale_dir" \
+    "$cli" website "$example" -o "$work/de"
+  grep -q '<html lang="de">' "$work/de/index.html" || fail "German pages without lang=de"
+  grep -q 'Alle Sims' "$work/de/index.html" || fail "German pages not translated"
+  check_site "$work/de"
+fi
 exit 0

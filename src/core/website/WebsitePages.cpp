@@ -97,7 +97,7 @@ void Member(std::string& out, const SimRegistry& registry, const SiteMap& map, c
         status += ": ";
         SimName(status, map, partner);
     }
-    Row(out, tr("Relationship"), status);
+    Row(out, tr("Relationship Status"), status);
     std::string mother, father;
     ParentName(mother, map, registry, sim.mom);
     ParentName(father, map, registry, sim.dad);

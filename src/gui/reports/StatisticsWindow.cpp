@@ -148,7 +148,7 @@ void StatisticsWindow::SavePictureAsked() {
     if (index < 0 || static_cast<size_t>(index) >= stats_.charts.size()) return;
     FileNameRequest request;
     request.parent = this;
-    request.message = _("Save the chart as");
+    request.message = _("Save the statistics chart as");
     request.extension = "png";
     request.wildcard = _("PNG pictures (*.png)|*.png|SVG pictures (*.svg)|*.svg");
     request.defaultFile = ToWx(stats_.charts[static_cast<size_t>(index)].key + ".png");
@@ -164,7 +164,7 @@ void StatisticsWindow::SavePictureAsked() {
 
 bool StatisticsWindow::SavePicture(int index, const std::string& path, std::string* error) {
     if (index < 0 || static_cast<size_t>(index) >= stats_.charts.size()) {
-        if (error) *error = ToStd(_("there is no chart to save"));
+        if (error) *error = ToStd(_("there is no such chart"));
         return false;
     }
     const StatChart& chart = stats_.charts[static_cast<size_t>(index)];
