@@ -4,6 +4,7 @@
 #include "model/Sim.h"
 #include "model/SimRegistry.h"
 #include "stats/NeighborhoodStats.h"
+#include "website/WebsitePages.h"
 
 SiteMap::SiteMap(const SimRegistry& registry) {
     for (const Family* family : registry.families) families_.push_back(family);
@@ -31,6 +32,20 @@ SiteMap::SiteMap(const SimRegistry& registry) {
         }
     }
     depths_ = GenerationDepths(registry);
+    nameHtml_.reserve(positions_.size());
+    for (const Sim* sim : registry.allSims) {
+        const std::string link = SimLink(sim);
+        const std::string name = HtmlEscaped(sim->ShownFullName());
+        nameHtml_.push_back(link.empty() ? name : "<a href=\"" + link + "\">" + name + "</a>");
+    }
+}
+
+void SiteMap::AppendNameHtml(std::string& out, const Sim* sim) const {
+    const auto found = positions_.find(sim);
+    if (found == positions_.end() || found->second >= nameHtml_.size())
+        out += HtmlEscaped(sim->ShownFullName());
+    else
+        out += nameHtml_[found->second];
 }
 
 std::string SiteMap::FamilyPageName(size_t index) { return "family-" + std::to_string(index + 1) + ".html"; }

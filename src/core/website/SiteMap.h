@@ -24,6 +24,10 @@ public:
     /// The Sims whose mother or father the Sim is, in the order of the all-Sims list.
     const std::vector<const Sim*>& ChildrenOf(const Sim* sim) const;
     int GenerationsAbove(const Sim* sim) const;
+    /// The Sim's name as the windows show it, escaped, as a link to its entry when it
+    /// has one: made once per Sim, since a page names a Sim wherever it is a partner,
+    /// parent, child, friend or chemistry.
+    void AppendNameHtml(std::string& out, const Sim* sim) const;
 
 private:
     struct Place {
@@ -36,4 +40,5 @@ private:
     std::unordered_map<const Sim*, size_t> positions_;
     std::vector<std::vector<const Sim*>> children_;
     std::vector<int> depths_;
+    std::vector<std::string> nameHtml_;  // by position in the all-Sims list
 };

@@ -38,13 +38,7 @@ void Foot(std::string& out) {
 }
 
 // A Sim's name as the windows show it, as a link to its entry when it has one.
-void SimName(std::string& out, const SiteMap& map, const Sim* sim) {
-    const std::string link = map.SimLink(sim);
-    if (link.empty())
-        out += E(sim->ShownFullName());
-    else
-        out += "<a href=\"" + link + "\">" + E(sim->ShownFullName()) + "</a>";
-}
+void SimName(std::string& out, const SiteMap& map, const Sim* sim) { map.AppendNameHtml(out, sim); }
 
 // A parent: the Sim of the neighborhood as a link, or the name typed in.
 void ParentName(std::string& out, const SiteMap& map, const SimRegistry& registry, const ParentRef& ref) {
@@ -231,25 +225,25 @@ std::string SiteSimIndexPage(const SiteMap& map, const SiteText& site) {
 std::string LinkedChartSvg(const ChartLayout& layout, const SiteMap& map, const SimRegistry& registry) {
     const std::string w = std::to_string(layout.width), h = std::to_string(layout.height);
     std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    doc += "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\" "
+    doc += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" "
            "width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n";
     doc += "<rect x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h + "\" fill=\"white\"/>\n";
+    doc += "<g stroke=\"black\">\n";
     for (const ChartLine& line : layout.lines)
         doc += "<line x1=\"" + std::to_string(line.x1) + "\" y1=\"" + std::to_string(line.y1) + "\" x2=\"" +
-               std::to_string(line.x2) + "\" y2=\"" + std::to_string(line.y2) + "\" stroke=\"black\"/>\n";
+               std::to_string(line.x2) + "\" y2=\"" + std::to_string(line.y2) + "\"/>\n";
+    doc += "</g>\n";
+    // Linked names look like links; what every name shares is said once.
+    doc += "<style>a text { fill: #1a4d99; text-decoration: underline; }</style>\n";
     doc += "<g font-family=\"monospace\" font-size=\"" + std::to_string(SvgTreePainter::kFontPixels) + "px\">\n";
     for (const ChartBox& box : layout.boxes) {
         const Sim* sim = box.simId == -1 ? nullptr : registry.FindSim(box.simId);
         const std::string link = sim == nullptr ? std::string() : map.SimLink(sim);
-        const std::string text = "<text x=\"" + std::to_string(box.x) + "\" y=\"" +
-                                 std::to_string(box.y + SvgTreePainter::kLineHeight * 4 / 5) + "\" textLength=\"" +
-                                 std::to_string(box.width) + "\" lengthAdjust=\"spacingAndGlyphs\"" +
-                                 (link.empty() ? "" : " fill=\"#1a4d99\" text-decoration=\"underline\"") + ">" +
-                                 XmlEscaped(box.text) + "</text>";
-        if (link.empty())
-            doc += text + "\n";
-        else
-            doc += "<a xlink:href=\"" + link + "\" href=\"" + link + "\" target=\"_top\">" + text + "</a>\n";
+        if (!link.empty()) doc += "<a href=\"" + link + "\" target=\"_top\">";
+        doc += "<text x=\"" + std::to_string(box.x) + "\" y=\"" +
+               std::to_string(box.y + SvgTreePainter::kLineHeight * 4 / 5) + "\" textLength=\"" +
+               std::to_string(box.width) + "\">" + XmlEscaped(box.text) + "</text>";
+        doc += link.empty() ? "\n" : "</a>\n";
     }
     doc += "</g>\n</svg>\n";
     return doc;

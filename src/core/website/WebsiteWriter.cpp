@@ -7,12 +7,11 @@
 #include <filesystem>
 #include <system_error>
 #include <tuple>
-#include <unordered_set>
 #include <vector>
 
 #include "base/Translate.h"
 #include "familytree/ChartLayout.h"
-#include "familytree/FamilyTree.h"
+#include "website/SiteChart.h"
 #include "familytree/SvgTreePainter.h"
 #include "model/Family.h"
 #include "model/Sim.h"
@@ -95,8 +94,8 @@ private:
 // The member whose line of parents goes furthest back (for the ancestor chart), and the
 // member highest up whose children are recorded (for the descendant chart); -1 when none.
 struct ChartRoots {
-    int32_t ancestors = -1;
-    int32_t descendants = -1;
+    const Sim* ancestors = nullptr;
+    const Sim* descendants = nullptr;
 };
 
 ChartRoots RootsOf(const Family& family, const SiteMap& map) {
@@ -106,48 +105,23 @@ ChartRoots RootsOf(const Family& family, const SiteMap& map) {
         const int above = map.GenerationsAbove(sim);
         if (above > deepest) {
             deepest = above;
-            roots.ancestors = sim->id;
+            roots.ancestors = sim;
         }
-        if (!map.ChildrenOf(sim).empty() && (roots.descendants == -1 || above < highest)) {
+        if (!map.ChildrenOf(sim).empty() && (roots.descendants == nullptr || above < highest)) {
             highest = above;
-            roots.descendants = sim->id;
+            roots.descendants = sim;
         }
     }
     return roots;
 }
 
-// A chart with more names than this is left out of a family's page: as a picture it
-// could not be read, and a neighborhood of a hundred thousand Sims would spend its
-// export drawing the same huge trees again for family after family.
-constexpr size_t kMostChartNames = 400;
-
-// Whether the chart of `root` stays within kMostChartNames names, counted as the chart
-// draws them (a Sim met again counts once more, with nothing beyond it; a descendant
-// with a partner beside it counts twice). Stops counting at the limit.
-bool ChartFits(const SimRegistry& registry, const SiteMap& map, const Sim* root, ChartKind kind) {
-    std::vector<const Sim*> stack{root};
-    std::unordered_set<const Sim*> met;
-    size_t names = 0;
-    while (!stack.empty()) {
-        const Sim* sim = stack.back();
-        stack.pop_back();
-        names += kind == ChartKind::Descendants && sim->partnerId != -1 ? 2 : 1;
-        if (names > kMostChartNames) return false;
-        if (!met.insert(sim).second) continue;
-        if (kind == ChartKind::Ancestors) {
-            for (const ParentRef* ref : {&sim->mom, &sim->dad}) {
-                const Sim* parent = ref->isSim || ref->name.empty() ? ref->Sim(registry) : nullptr;
-                if (parent != nullptr)
-                    stack.push_back(parent);
-                else if (!ref->name.empty())
-                    ++names;  // a typed-in parent: a name with nothing above it
-            }
-        } else {
-            for (const Sim* child : map.ChildrenOf(sim)) stack.push_back(child);
-        }
-    }
-    return true;
-}
+// A family's charts show the generations a page can show legibly, as genealogy
+// sites do: three generations of ancestors above a Sim (great-grandparents), two of
+// descendants below; a chart that would still hold more names than this (a family of
+// dozens of children) is left out, since as a picture it could not be read.
+constexpr int kAncestorGenerations = 3;
+constexpr int kDescendantGenerations = 2;
+constexpr size_t kMostChartNames = 120;
 
 }  // namespace
 
@@ -195,21 +169,18 @@ WebsiteResult WriteWebsite(const SimRegistry& registry, const std::string& folde
     if (!staging.Write(kSiteSimIndexPage, SiteSimIndexPage(map, site), error)) return WebsiteResult::Failed;
     if (!step()) return WebsiteResult::Cancelled;
 
-    FamilyTree tree;
-    tree.Build(registry);
-    tree.LinkParents();
-    SvgTreePainter measure(0, 0);
+    const std::string ancestors = tr("Ancestors"), descendants = tr("Descendants");
     for (size_t f = 0; f < families.size(); ++f) {
         const ChartRoots roots = RootsOf(*families[f], map);
         std::vector<SitePicture> charts;
         const std::string stem = "family-" + std::to_string(f + 1);
         for (const auto& [root, kind, suffix, title] :
-             {std::tuple{roots.ancestors, ChartKind::Ancestors, "-ancestors.svg", tr("Ancestors")},
-              std::tuple{roots.descendants, ChartKind::Descendants, "-descendants.svg", tr("Descendants")}}) {
-            if (root == -1 || !ChartFits(registry, map, registry.FindSim(root), kind)) continue;
-            tree.SetRoot(root);
-            const ChartLayout layout = LayOutChart(tree, registry, measure, kind, ChartOrientation::Upright);
-            if (layout.boxes.size() < 2) continue;
+             {std::tuple{roots.ancestors, ChartKind::Ancestors, "-ancestors.svg", ancestors},
+              std::tuple{roots.descendants, ChartKind::Descendants, "-descendants.svg", descendants}}) {
+            if (root == nullptr) continue;
+            const int generations = kind == ChartKind::Ancestors ? kAncestorGenerations : kDescendantGenerations;
+            const ChartLayout layout = LayOutSiteChart(registry, map, *root, kind, generations, kMostChartNames);
+            if (layout.Empty()) continue;
             SitePicture picture{stem + suffix, title, layout.width, layout.height};
             if (!staging.Write(picture.file, LinkedChartSvg(layout, map, registry), error))
                 return WebsiteResult::Failed;

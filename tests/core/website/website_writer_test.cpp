@@ -14,6 +14,7 @@
 #include "model/ModelFixture.h"
 #include "model/Sim.h"
 #include "model/Vocabulary.h"
+#include "website/SiteChart.h"
 #include "website/SiteMap.h"
 #include "website/WebsiteWriter.h"
 
@@ -156,6 +157,78 @@ TEST(HtmlEscapedTest, MarkupAndBrokenBytesBecomeText) {
         {"Ren\xe9" "e", "Ren\xc3\xa9" "e"},  // Windows-1252, as older files hold it
     };
     for (const auto& c : cases) EXPECT_EQ(HtmlEscaped(c.in), c.out) << c.in;
+}
+
+}  // namespace
+
+namespace {
+
+bool BoxesOverlap(const ChartBox& a, const ChartBox& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+void ExpectNoOverlap(const ChartLayout& layout) {
+    for (size_t i = 0; i < layout.boxes.size(); ++i) {
+        EXPECT_LE(layout.boxes[i].x + layout.boxes[i].width, layout.width) << layout.boxes[i].text;
+        EXPECT_LE(layout.boxes[i].y + layout.boxes[i].height, layout.height) << layout.boxes[i].text;
+        for (size_t j = i + 1; j < layout.boxes.size(); ++j)
+            EXPECT_FALSE(BoxesOverlap(layout.boxes[i], layout.boxes[j]))
+                << layout.boxes[i].text << " and " << layout.boxes[j].text;
+    }
+}
+
+using SiteChartTest = WebsiteTest;
+
+TEST_F(SiteChartTest, AncestorsStandAboveWithTypedParentsAsLeaves) {
+    mom->mom.SetName("Old <Mary>");
+    const SiteMap map(reg);
+    const ChartLayout chart = LayOutSiteChart(reg, map, *kid, ChartKind::Ancestors, 3, 100);
+    ASSERT_EQ(chart.boxes.size(), 4u);
+    EXPECT_EQ(chart.boxes[0].text, "Cid");
+    EXPECT_EQ(chart.boxes[1].text, "Ann");
+    EXPECT_EQ(chart.boxes[2].text, "Bob");
+    EXPECT_EQ(chart.boxes[3].text, "Old <Mary> (d)");
+    EXPECT_EQ(chart.boxes[3].simId, -1);
+    // Mother left of father, both above the child; the grandmother above the mother.
+    EXPECT_LT(chart.boxes[1].x, chart.boxes[2].x);
+    EXPECT_LT(chart.boxes[1].y, chart.boxes[0].y);
+    EXPECT_LT(chart.boxes[3].y, chart.boxes[1].y);
+    EXPECT_EQ(chart.lines.size(), 3u);
+    ExpectNoOverlap(chart);
+}
+
+TEST_F(SiteChartTest, GenerationsNamesAndCyclesAreBounded) {
+    Family* line = MakeFamily("Line");
+    std::vector<Sim*> sims;
+    for (int i = 0; i < 6; ++i) sims.push_back(MakeSim(line, "G" + std::to_string(i)));
+    for (int i = 0; i + 1 < 6; ++i) sims[static_cast<size_t>(i)]->mom.SetSim(sims[static_cast<size_t>(i) + 1]->id);
+    sims.back()->mom.SetSim(sims.front()->id);  // a damaged file: the line comes back
+    const SiteMap map(reg);
+    EXPECT_EQ(LayOutSiteChart(reg, map, *sims[0], ChartKind::Ancestors, 3, 100).boxes.size(), 4u);
+    const ChartLayout all = LayOutSiteChart(reg, map, *sims[0], ChartKind::Ancestors, 100, 100);
+    ASSERT_EQ(all.boxes.size(), 7u);
+    EXPECT_EQ(all.boxes.back().text, "G0 (repeat)");
+    EXPECT_TRUE(LayOutSiteChart(reg, map, *sims[0], ChartKind::Ancestors, 100, 6).Empty());
+    // A Sim without parents has no chart.
+    EXPECT_TRUE(LayOutSiteChart(reg, map, *dad, ChartKind::Ancestors, 3, 100).Empty());
+}
+
+TEST_F(SiteChartTest, DescendantsWithPartnersDoNotOverlap) {
+    Family* big = MakeFamily("Big");
+    for (int i = 0; i < 5; ++i) {
+        Sim* child = MakeSim(big, "Child" + std::to_string(i), 64, i % 2 == 0);
+        child->mom.SetSim(mom->id);
+        Sim* partner = MakeSim(big, "Partner" + std::to_string(i), 64, i % 2 != 0);
+        child->SetPartner(reg, kStatusMarried, partner->id);
+        for (int g = 0; g < i; ++g) MakeSim(big, "Grand" + std::to_string(i) + std::to_string(g))->mom.SetSim(child->id);
+    }
+    const SiteMap map(reg);
+    const ChartLayout chart = LayOutSiteChart(reg, map, *mom, ChartKind::Descendants, 2, 100);
+    // Ann with Bob beside her, Cid and five children each with a partner, ten grandchildren.
+    EXPECT_EQ(chart.boxes.size(), 2u + 1u + 10u + 10u);
+    EXPECT_EQ(chart.boxes[1].text, "Bob");
+    EXPECT_EQ(chart.boxes[0].y, chart.boxes[1].y);
+    ExpectNoOverlap(chart);
 }
 
 }  // namespace
