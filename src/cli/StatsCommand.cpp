@@ -57,12 +57,12 @@ bool WriteCharts(const NeighborhoodStats& stats, const std::string& folder) {
 
 }  // namespace
 
-int RunStats(const CliOptions& options, const std::string& path, bool csv, const std::string& svgFolder) {
+int RunStats(const CliOptions& options, const std::string& path, const std::string& svgFolder) {
     LoadedNeighborhood hood(options);
     if (!hood.LoadCareers() || !hood.LoadFile(path)) return kExitError;
     const NeighborhoodStats stats = ComputeNeighborhoodStats(hood.registry);
     if (!svgFolder.empty() && !WriteCharts(stats, svgFolder)) return kExitError;
-    if (csv) {
+    if (options.csv) {
         std::cout << CommaSeparated(Escaped(OneTable(stats)));
         return kExitOk;
     }

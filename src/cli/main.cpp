@@ -128,11 +128,9 @@ int main(int argc, char** argv) {
     relatives->add_option("--within", within, CliText("Largest cousin degree listed (0: no cousins, 1: first cousins...)"))
         ->check(CLI::NonNegativeNumber);
 
-    bool statsCsv = false;
     std::string statsSvg;
     CLI::App* stats = app.add_subcommand("stats", CliText("Print the neighborhood's statistics: counts by life stage, sign, career..."));
     stats->add_option("FILE", file, CliText("Neighborhood file"))->required();
-    stats->add_flag("--csv", statsCsv, CliText("Print every count in one comma-separated table"));
     stats->add_option("--svg", statsSvg, CliText("Also write each chart as an SVG picture into this folder"));
 
     std::string siteFolder;
@@ -177,7 +175,7 @@ int main(int argc, char** argv) {
     }
     if (*relation) return RunRelation(options, file, nameA, nameB);
     if (*relatives) return RunRelatives(options, file, nameA, within);
-    if (*stats) return RunStats(options, file, statsCsv, statsSvg);
+    if (*stats) return RunStats(options, file, statsSvg);
     if (*website) return RunWebsite(options, file, siteFolder, siteOverwrite);
     std::cout << app.help();
     return kExitOk;
