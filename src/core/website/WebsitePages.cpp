@@ -52,8 +52,19 @@ void ParentName(std::string& out, const SiteMap& map, const SimRegistry& registr
     out += shown.empty() ? "&ndash;" : E(shown);
 }
 
+// A row: its label (made once), then the value, or a dash when there is none.
 void Row(std::string& out, const std::string& label, const std::string& valueHtml) {
-    out += "<dt>" + E(label) + "</dt><dd>" + (valueHtml.empty() ? std::string("&ndash;") : valueHtml) + "</dd>\n";
+    out += label;
+    out += valueHtml.empty() ? std::string_view("&ndash;") : std::string_view(valueHtml);
+    out += "</dd>\n";
+}
+
+// The escaped text of a code from a table made once; codes outside it are looked up.
+template <typename Lookup>
+const std::string& Word(const std::vector<std::string>& table, int64_t code, std::string& spare, Lookup lookup) {
+    if (code >= 0 && static_cast<size_t>(code) < table.size()) return table[static_cast<size_t>(code)];
+    spare = E(lookup(static_cast<int32_t>(code)));
+    return spare;
 }
 
 void Picture(std::string& out, const SitePicture& picture, bool linked) {
@@ -77,57 +88,100 @@ std::string CareerLevel(const Sim& sim) {
     return level;
 }
 
-void Member(std::string& out, const SimRegistry& registry, const SiteMap& map, const Sim& sim, size_t member) {
-    out += "<section class=\"sim\" id=\"" + SiteMap::SimAnchor(member) + "\">\n<h2>" + E(sim.ShownFullName()) +
-           "</h2>\n<dl>\n";
-    Row(out, tr("Sign"), E(SignTextForCode(sim.sign)));
-    Row(out, tr("Life Stage"), E(LifeStageText(sim.LifeStage())));
-    Row(out, tr("Gender"), E(GenderTextForMale(sim.male)));
-    Row(out, tr("Aspiration"), E(AspirationText(sim.aspiration)));
-    Row(out, tr("Career"), E(CareerShownName(sim)));
-    Row(out, tr("Level"), E(CareerLevel(sim)));
-    std::string status = E(StatusText(sim.status));
+void Member(std::string& out, const SimRegistry& registry, const SiteMap& map, const SiteWords& words, const Sim& sim,
+            size_t member) {
+    std::string spare, value;
+    out += "<section class=\"sim\" id=\"" + SiteMap::SimAnchor(member) + "\">\n<h2>";
+    out += E(sim.ShownFullName());
+    out += "</h2>\n<dl>\n";
+    const int signIndex = SignIndexForCode(sim.sign);
+    Row(out, words.sign, signIndex < 0 ? std::string() : words.signs[static_cast<size_t>(signIndex)]);
+    Row(out, words.lifeStage, Word(words.lifeStages, sim.LifeStage(), spare, LifeStageText));
+    Row(out, words.gender, words.genders[sim.male ? 0 : 1]);
+    Row(out, words.aspiration, Word(words.aspirations, sim.aspiration, spare, AspirationText));
+    Row(out, words.career, E(CareerShownName(sim)));
+    Row(out, words.level, E(CareerLevel(sim)));
+    value = Word(words.statuses, sim.status, spare, StatusText);
     if (const Sim* partner = sim.Partner(registry)) {
-        status += ": ";
-        SimName(status, map, partner);
+        value += ": ";
+        SimName(value, map, partner);
     }
-    Row(out, tr("Relationship Status"), status);
-    std::string mother, father;
-    ParentName(mother, map, registry, sim.mom);
-    ParentName(father, map, registry, sim.dad);
-    Row(out, tr("Mother"), mother);
-    Row(out, tr("Father"), father);
-    std::string children;
+    Row(out, words.relationship, value);
+    value.clear();
+    ParentName(value, map, registry, sim.mom);
+    Row(out, words.mother, value);
+    value.clear();
+    ParentName(value, map, registry, sim.dad);
+    Row(out, words.father, value);
+    value.clear();
     for (const Sim* child : map.ChildrenOf(&sim)) {
-        if (!children.empty()) children += ", ";
-        SimName(children, map, child);
+        if (!value.empty()) value += ", ";
+        SimName(value, map, child);
     }
-    Row(out, tr("Children"), children);
-    std::string friends;
+    Row(out, words.children, value);
+    value.clear();
     for (int32_t id : sim.friendIds)
         if (const Sim* other = registry.FindSim(id)) {
-            if (!friends.empty()) friends += ", ";
-            SimName(friends, map, other);
+            if (!value.empty()) value += ", ";
+            SimName(value, map, other);
         }
-    Row(out, tr("Friends"), friends);
-    std::string chemistry;
+    Row(out, words.friends, value);
+    value.clear();
     for (const ChemistryEntry& entry : sim.chemistry)
         if (const Sim* other = registry.FindSim(entry.simId)) {
-            if (!chemistry.empty()) chemistry += ", ";
-            SimName(chemistry, map, other);
-            chemistry += " (" + E(ChemistryTypeText(entry.type)) + ")";
+            if (!value.empty()) value += ", ";
+            SimName(value, map, other);
+            value += " (";
+            value += Word(words.chemistryTypes, entry.type + 1, spare, [](int32_t code) { return ChemistryTypeText(code - 1); });
+            value += ")";
         }
-    Row(out, tr("Chemistry"), chemistry);
-    std::string groups;
-    for (const auto& [set, text] : {std::pair{sim.townie, tr("Townie")}, std::pair{sim.vampire, tr("Vampire")},
-                                    std::pair{sim.atCollege, tr("At College")}})
-        if (set) groups += (groups.empty() ? "" : ", ") + E(text);
-    Row(out, tr("Groups"), groups);
-    Row(out, tr("Degree"), E(MajorText(sim.degree)));
+    Row(out, words.chemistry, value);
+    value.clear();
+    for (const auto& [set, text] : {std::pair{sim.townie, &words.townie}, std::pair{sim.vampire, &words.vampire},
+                                    std::pair{sim.atCollege, &words.atCollege}})
+        if (set) {
+            if (!value.empty()) value += ", ";
+            value += *text;
+        }
+    Row(out, words.groups, value);
+    Row(out, words.degree, Word(words.majors, sim.degree, spare, MajorText));
     out += "</dl>\n</section>\n";
 }
 
 }  // namespace
+
+SiteWords::SiteWords() {
+    auto label = [](const char* text) { return "<dt>" + E(tr(text)) + "</dt><dd>"; };
+    sign = label("Sign");
+    lifeStage = label("Life Stage");
+    gender = label("Gender");
+    aspiration = label("Aspiration");
+    career = label("Career");
+    level = label("Level");
+    relationship = label("Relationship Status");
+    mother = label("Mother");
+    father = label("Father");
+    children = label("Children");
+    friends = label("Friends");
+    chemistry = label("Chemistry");
+    groups = label("Groups");
+    degree = label("Degree");
+    auto escaped = [](std::vector<std::string> texts) {
+        for (std::string& text : texts) text = E(text);
+        return texts;
+    };
+    signs = escaped(SignTexts());
+    lifeStages = escaped(LifeStageTexts());
+    genders = escaped(GenderTexts());
+    aspirations = escaped(AspirationTexts());
+    statuses = escaped(StatusTexts());
+    majors = escaped(MajorTexts());
+    // Chemistry types from -1 ("None") up, so that index = type + 1.
+    for (int32_t type = kChemistryNone; type < kChemistryTypeCount; ++type) chemistryTypes.push_back(E(ChemistryTypeText(type)));
+    townie = E(tr("Townie"));
+    vampire = E(tr("Vampire"));
+    atCollege = E(tr("At College"));
+}
 
 std::string HtmlEscaped(const std::string& text) {
     // The SVG writer's escaping serves HTML5 as well: both read the same references.
@@ -176,7 +230,7 @@ std::string SiteIndexPage(const SiteMap& map, const NeighborhoodStats& stats, co
 }
 
 std::string SiteFamilyPage(const SimRegistry& registry, const SiteMap& map, size_t family,
-                           const std::vector<SitePicture>& charts, const SiteText& site) {
+                           const std::vector<SitePicture>& charts, const SiteText& site, const SiteWords& words) {
     const Family& household = *map.Families()[family];
     std::string out;
     const std::string title = FamilyName(household) + " - " + site.siteName;
@@ -186,7 +240,8 @@ std::string SiteFamilyPage(const SimRegistry& registry, const SiteMap& map, size
     if (household.homeless) out += "<p>" + E(tr("This family is homeless.")) + "</p>\n";
     for (const SitePicture& chart : charts) Picture(out, chart, true);
     size_t member = 0;
-    for (const Sim* sim : household.members) Member(out, registry, map, *sim, member++);
+    out.reserve(out.size() + household.members.Count() * 2048);
+    for (const Sim* sim : household.members) Member(out, registry, map, words, *sim, member++);
     Foot(out);
     return out;
 }

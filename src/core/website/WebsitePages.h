@@ -36,11 +36,22 @@ inline constexpr const char* kSiteStyleSheet = "style.css";
 std::string SiteIndexPage(const SiteMap& map, const NeighborhoodStats& stats, const std::vector<SitePicture>& charts,
                           const SiteText& site);
 
+/// The words every entry of a family page repeats (row labels, the vocabulary's texts),
+/// translated and escaped once per website rather than once per Sim.
+struct SiteWords {
+    SiteWords();
+    /// "<dt>Label</dt><dd>" of each row.
+    std::string sign, lifeStage, gender, aspiration, career, level, relationship, mother, father, children,
+        friends, chemistry, groups, degree;
+    std::vector<std::string> signs, lifeStages, genders, aspirations, statuses, majors, chemistryTypes;
+    std::string townie, vampire, atCollege;
+};
+
 /// The page of one family: its charts, then an entry per member with sign, life stage,
 /// aspiration, career and level, partner, parents, children, friends and chemistry; every
 /// other Sim named is a link to its own entry.
 std::string SiteFamilyPage(const SimRegistry& registry, const SiteMap& map, size_t family,
-                           const std::vector<SitePicture>& charts, const SiteText& site);
+                           const std::vector<SitePicture>& charts, const SiteText& site, const SiteWords& words);
 
 /// Every Sim by family name, then first name, each a link to its entry.
 std::string SiteSimIndexPage(const SiteMap& map, const SiteText& site);

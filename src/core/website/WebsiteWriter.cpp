@@ -170,6 +170,7 @@ WebsiteResult WriteWebsite(const SimRegistry& registry, const std::string& folde
     if (!step()) return WebsiteResult::Cancelled;
 
     const std::string ancestors = tr("Ancestors"), descendants = tr("Descendants");
+    const SiteWords words;
     for (size_t f = 0; f < families.size(); ++f) {
         const ChartRoots roots = RootsOf(*families[f], map);
         std::vector<SitePicture> charts;
@@ -186,7 +187,7 @@ WebsiteResult WriteWebsite(const SimRegistry& registry, const std::string& folde
                 return WebsiteResult::Failed;
             charts.push_back(std::move(picture));
         }
-        if (!staging.Write(SiteMap::FamilyPageName(f), SiteFamilyPage(registry, map, f, charts, site), error))
+        if (!staging.Write(SiteMap::FamilyPageName(f), SiteFamilyPage(registry, map, f, charts, site, words), error))
             return WebsiteResult::Failed;
         if (!step()) return WebsiteResult::Cancelled;
     }
