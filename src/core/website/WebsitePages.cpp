@@ -152,20 +152,20 @@ void Member(std::string& out, const SimRegistry& registry, const SiteMap& map, c
 
 SiteWords::SiteWords() {
     auto label = [](const char* text) { return "<dt>" + E(tr(text)) + "</dt><dd>"; };
-    sign = label("Sign");
-    lifeStage = label("Life Stage");
-    gender = label("Gender");
-    aspiration = label("Aspiration");
-    career = label("Career");
-    level = label("Level");
-    relationship = label("Relationship Status");
-    mother = label("Mother");
-    father = label("Father");
-    children = label("Children");
-    friends = label("Friends");
-    chemistry = label("Chemistry");
-    groups = label("Groups");
-    degree = label("Degree");
+    sign = label(N_("Sign"));
+    lifeStage = label(N_("Life Stage"));
+    gender = label(N_("Gender"));
+    aspiration = label(N_("Aspiration"));
+    career = label(N_("Career"));
+    level = label(N_("Level"));
+    relationship = label(N_("Relationship Status"));
+    mother = label(N_("Mother"));
+    father = label(N_("Father"));
+    children = label(N_("Children"));
+    friends = label(N_("Friends"));
+    chemistry = label(N_("Chemistry"));
+    groups = label(N_("Groups"));
+    degree = label(N_("Degree"));
     auto escaped = [](std::vector<std::string> texts) {
         for (std::string& text : texts) text = E(text);
         return texts;
