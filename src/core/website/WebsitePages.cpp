@@ -231,8 +231,14 @@ std::string SiteIndexPage(const SiteMap& map, const NeighborhoodStats& stats, co
 
 std::string SiteFamilyPage(const SimRegistry& registry, const SiteMap& map, size_t family,
                            const std::vector<SitePicture>& charts, const SiteText& site, const SiteWords& words) {
-    const Family& household = *map.Families()[family];
     std::string out;
+    AppendSiteFamilyPage(out, registry, map, family, charts, site, words);
+    return out;
+}
+
+void AppendSiteFamilyPage(std::string& out, const SimRegistry& registry, const SiteMap& map, size_t family,
+                          const std::vector<SitePicture>& charts, const SiteText& site, const SiteWords& words) {
+    const Family& household = *map.Families()[family];
     const std::string title = FamilyName(household) + " - " + site.siteName;
     Head(out, title, site);
     Navigation(out);
@@ -240,10 +246,8 @@ std::string SiteFamilyPage(const SimRegistry& registry, const SiteMap& map, size
     if (household.homeless) out += "<p>" + E(tr("This family is homeless.")) + "</p>\n";
     for (const SitePicture& chart : charts) Picture(out, chart, true);
     size_t member = 0;
-    out.reserve(out.size() + household.members.Count() * 2048);
     for (const Sim* sim : household.members) Member(out, registry, map, words, *sim, member++);
     Foot(out);
-    return out;
 }
 
 std::string SiteSimIndexPage(const SiteMap& map, const SiteText& site) {

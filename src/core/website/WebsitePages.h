@@ -52,6 +52,9 @@ struct SiteWords {
 /// other Sim named is a link to its own entry.
 std::string SiteFamilyPage(const SimRegistry& registry, const SiteMap& map, size_t family,
                            const std::vector<SitePicture>& charts, const SiteText& site, const SiteWords& words);
+/// The same appended to `out`: an export reuses one buffer for every page.
+void AppendSiteFamilyPage(std::string& out, const SimRegistry& registry, const SiteMap& map, size_t family,
+                          const std::vector<SitePicture>& charts, const SiteText& site, const SiteWords& words);
 
 /// Every Sim by family name, then first name, each a link to its entry.
 std::string SiteSimIndexPage(const SiteMap& map, const SiteText& site);

@@ -171,6 +171,7 @@ WebsiteResult WriteWebsite(const SimRegistry& registry, const std::string& folde
 
     const std::string ancestors = tr("Ancestors"), descendants = tr("Descendants");
     const SiteWords words;
+    std::string page;
     for (size_t f = 0; f < families.size(); ++f) {
         const ChartRoots roots = RootsOf(*families[f], map);
         std::vector<SitePicture> charts;
@@ -187,8 +188,9 @@ WebsiteResult WriteWebsite(const SimRegistry& registry, const std::string& folde
                 return WebsiteResult::Failed;
             charts.push_back(std::move(picture));
         }
-        if (!staging.Write(SiteMap::FamilyPageName(f), SiteFamilyPage(registry, map, f, charts, site, words), error))
-            return WebsiteResult::Failed;
+        page.clear();
+        AppendSiteFamilyPage(page, registry, map, f, charts, site, words);
+        if (!staging.Write(SiteMap::FamilyPageName(f), page, error)) return WebsiteResult::Failed;
         if (!step()) return WebsiteResult::Cancelled;
     }
     if (!staging.MoveTo(target, error)) return WebsiteResult::Failed;
