@@ -5,6 +5,8 @@
 #   small programs doing the peer's and the floor's work, bench/process/whole.sh);
 #   save <= 3 x a plain atomic write of the same bytes;
 #   GEDCOM export <= 1 x save of the same neighborhood (both through the safe writer);
+#   website export <= 5 x save of the same neighborhood (peak memory <= 2 x load, as
+#   whole processes: bench/process/website.sh, run by hand);
 #   family tree build, parent links, deepest Sim, set-up rows <= 0.5 x load each;
 #   the tidy chart of the deepest Sim <= 0.1 x load;
 #   Sim groups, aspiration summary, search and neighborhood figures <= 0.5 x load;
@@ -27,7 +29,7 @@
 set -euo pipefail
 build=${1:-build}
 shift || true
-for b in storage_bench social_bench export_bench chemistry_bench reports_bench tree_bench history_bench family_edit_bench; do
+for b in storage_bench social_bench export_bench website_bench chemistry_bench reports_bench tree_bench history_bench family_edit_bench; do
   [[ -x $build/bench/$b ]] || { echo "missing $build/bench/$b: build first" >&2; exit 2; }
 done
 out=$(mktemp -d)
@@ -35,7 +37,7 @@ trap 'rm -rf "$out"' EXIT
 
 # Single runs of the 100,000-Sim benchmarks vary by a third or more on a
 # shared machine: each benchmark runs three times and the median is used.
-for b in storage_bench social_bench export_bench chemistry_bench reports_bench tree_bench history_bench family_edit_bench; do
+for b in storage_bench social_bench export_bench website_bench chemistry_bench reports_bench tree_bench history_bench family_edit_bench; do
   "$build/bench/$b" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
     --benchmark_out="$out/$b.json" --benchmark_out_format=json "$@" >&2
 done
@@ -67,6 +69,7 @@ awk '
     line("load / floor (read + find line ends)", ratio("BM_Load/100000", "BM_FloorReadLines/100000", cpu), 3)
     line("save / plain atomic write of the same bytes", ratio("BM_Save/100000", "BM_PlainWrite/100000", real), 3)
     line("GEDCOM export / save of the same neighborhood", ratio("BM_ExportGedcom/100000", "BM_Save/100000", real), 1)
+    line("website export / save of the same neighborhood", ratio("BM_ExportWebsite/100000", "BM_SaveBesideWebsite/100000", real), 5)
     if ("BM_TreeBuild/100000" in cpu) {
       print "\nFamily tree at 100,000 Sims against loading the same file (cpu):"
       line("tree build / load", ratio("BM_TreeBuild/100000", "BM_Load/100000", cpu), 0.5)

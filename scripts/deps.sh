@@ -4,7 +4,8 @@
 # libxml2-utils for xmllint; jq reads the JSON dump; x11-utils for xwininfo, imagemagick
 # for import; lintian, dpkg-dev and file check the package; time for the memory figure;
 # python3's csv module reads back the CSV files the lists write; openssl and libssl-dev
-# make and serve the update check's test certificate).
+# make and serve the update check's test certificate; tidy validates the exported web
+# pages and headless chromium renders them).
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -16,6 +17,7 @@ packages=(
   help2man man-db bsdextrautils desktop-file-utils appstream gettext locales wx3.2-i18n
   xvfb xauth x11-utils imagemagick time
   librsvg2-bin libxml2-utils jq python3 openssl libssl-dev
+  tidy chromium
 )
 missing=()
 for p in "${packages[@]}"; do

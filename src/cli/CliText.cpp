@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kDomain = "nestrel";
 bool translating = false;
+std::string chosenLanguage = "en";
 
 std::vector<std::string> CatalogueFolders(const char* argv0) {
     std::vector<std::string> folders;
@@ -53,9 +54,16 @@ void SetUpCliTranslations(const char* argv0) {
             bindtextdomain(kDomain, folder.c_str());
             bind_textdomain_codeset(kDomain, "UTF-8");
             translating = true;
+            chosenLanguage = language;
             return;
         }
     }
 }
 
 const char* CliText(const char* text) { return translating ? dgettext(kDomain, text) : text; }
+
+std::string CliLanguage() {
+    // A page's language is the language alone ("de"), not its country.
+    const size_t cut = chosenLanguage.find_first_of("_.@");
+    return cut == std::string::npos ? chosenLanguage : chosenLanguage.substr(0, cut);
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 // The tool's own words (its help and its messages) follow the user's language, as
 // the windows do; the rows of reports, the data and the headings scripts read stay as
@@ -11,3 +12,6 @@ void SetUpCliTranslations(const char* argv0);
 
 /// The text in the user's language, or as given when it has no translation.
 const char* CliText(const char* text);
+
+/// The language CliText speaks ("de"), or "en" when it leaves the texts as they are.
+std::string CliLanguage();

@@ -66,3 +66,10 @@ int RunRelation(const CliOptions& options, const std::string& path, const std::s
 /// Every relative of a Sim with its terms, closest first; `within` is the largest
 /// cousin degree listed (negative: all).
 int RunRelatives(const CliOptions& options, const std::string& path, const std::string& name, int within);
+/// The statistics: an overview and one table per chart (tab-separated with their
+/// headings, a blank line between them), or with --csv every count in one CSV table;
+/// each chart also written as SVG into `svgFolder` when it is not empty.
+int RunStats(const CliOptions& options, const std::string& path, const std::string& svgFolder);
+/// The neighborhood as a website in `folder`; a folder that holds anything is only
+/// written into with `overwrite`.
+int RunWebsite(const CliOptions& options, const std::string& path, const std::string& folder, bool overwrite);

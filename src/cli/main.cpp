@@ -128,6 +128,18 @@ int main(int argc, char** argv) {
     relatives->add_option("--within", within, CliText("Largest cousin degree listed (0: no cousins, 1: first cousins...)"))
         ->check(CLI::NonNegativeNumber);
 
+    std::string statsSvg;
+    CLI::App* stats = app.add_subcommand("stats", CliText("Print the neighborhood's statistics: counts by life stage, sign, career..."));
+    stats->add_option("FILE", file, CliText("Neighborhood file"))->required();
+    stats->add_option("--svg", statsSvg, CliText("Also write each chart as an SVG picture into this folder"));
+
+    std::string siteFolder;
+    bool siteOverwrite = false;
+    CLI::App* website = app.add_subcommand("website", CliText("Write the neighborhood as web pages that open in any browser"));
+    website->add_option("FILE", file, CliText("Neighborhood file"))->required();
+    website->add_option("-o,--output", siteFolder, CliText("Folder to write the pages into"))->required();
+    website->add_flag("--overwrite", siteOverwrite, CliText("Write into the folder even when it already holds files"));
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -163,6 +175,8 @@ int main(int argc, char** argv) {
     }
     if (*relation) return RunRelation(options, file, nameA, nameB);
     if (*relatives) return RunRelatives(options, file, nameA, within);
+    if (*stats) return RunStats(options, file, statsSvg);
+    if (*website) return RunWebsite(options, file, siteFolder, siteOverwrite);
     std::cout << app.help();
     return kExitOk;
 }

@@ -15,6 +15,8 @@
 #include "reports/SimCard.h"
 #include "reports/TextListDialog.h"
 #include "reports/SimSearchDialog.h"
+#include "reports/StatisticsWindow.h"
+#include <wx/notebook.h>
 
 namespace {
 
@@ -55,6 +57,15 @@ ShotRegistration groupsShot("sim-groups", [](ShotContext& shot) -> wxWindow* {
 
 ShotRegistration infoShot("neighborhood-information", [](ShotContext& shot) -> wxWindow* {
     return new NeighborhoodInfoDialog(&shot.frame, shot.frame.Registry());
+});
+
+ShotRegistration statisticsShot("statistics", [](ShotContext& shot) -> wxWindow* {
+    auto* window = new StatisticsWindow(&shot.frame, shot.frame.Registry());
+    // The careers: the chart with the most to say about the example neighborhood.
+    const std::vector<StatChart>& charts = window->Stats().charts;
+    for (size_t i = 0; i < charts.size(); ++i)
+        if (charts[i].key == "career") window->Book()->SetSelection(i);
+    return window;
 });
 
 ShotRegistration aspirationsShot("aspirations", [](ShotContext& shot) -> wxWindow* {

@@ -51,4 +51,6 @@ enum MainId : int {
     ID_RELATIONSHIP = 94,
     ID_UNDO_REACH = 95,
     ID_RECOVER = 96,
+    ID_STATISTICS = 97,
+    ID_EXPORT_WEBSITE = 98,
 };

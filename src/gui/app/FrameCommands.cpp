@@ -12,6 +12,7 @@ void NestrelFrame::BindCommands() {
     BindListCommands();
     BindFileCommands();
     BindExportCommands();
+    BindStatisticsCommands();
     BindEditingCommands();
     BindMoveCommands();
     BindTreeCommands();

@@ -54,6 +54,7 @@ void NestrelFrame::RefreshFamilies() {
     }
     familyListBox_->SetLabels(std::move(labels));
     RebuildFamilyTrees();
+    RefreshStatistics();
     if (noFamiliesRow_) return;
 
     int selection = -1;

@@ -19,6 +19,7 @@ const std::vector<MenuSpec>& MainMenuTable() {
              {ID_LOAD, N_("&Load File\tCtrl-L"), N_("Load a Nestrel file")},
              {ID_BACKUP, N_("&Backup File\tCtrl-B"), N_("Save Sims to a backup file")},
              {ID_EXPORT_GEDCOM, N_("Export &GEDCOM..."), N_("Write the family history as a GEDCOM file for genealogy programs")},
+             {ID_EXPORT_WEBSITE, N_("Export &Website..."), N_("Write the neighborhood as web pages that open in any browser")},
              {ID_IMPORT, N_("&Import Sims...\tCtrl-I"), N_("Import Sims from a file")},
              {ID_RECOVER, N_("&Recover..."), N_("Open a recovery copy of changes that were never saved")},
              {ID_FILE_PROPERTIES, N_("&File Properties"), N_("Show some neighborhood statistics")},
@@ -43,6 +44,7 @@ const std::vector<MenuSpec>& MainMenuTable() {
              {ID_FAMILY_NAMES, N_("Show Family &Names"), N_("Lists the names of every family")},
              {ID_HOMELESS, N_("Show &Homeless\tCtrl-H"),
               N_("Shows currently homeless families; you can move them in from this dialog.")},
+             {ID_STATISTICS, N_("&Statistics"), N_("Show how the neighborhood is made up, as charts")},
          }},
         {N_("&List"),
          {

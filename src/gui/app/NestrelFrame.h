@@ -127,6 +127,11 @@ public:
     void RebuildFamilyTrees();
     // ---- end of household moves and family trees ----
 
+    // ---- Statistics and the website (FrameStatistics.cpp) ----
+    /// Counts again in every open statistics window (after a change).
+    void RefreshStatistics();
+    // ---- end of statistics ----
+
     // ---- Chemistry (FrameChemistry.cpp) ----
     /// "Empty Neighborhood!" without families; otherwise the matchmaker at its stored
     /// size, which is stored again when it closes.
@@ -269,6 +274,9 @@ private:
     void BindFileCommands();  // FrameFiles.cpp: ids 17-22
     void BindExportCommands();  // FrameExport.cpp: id 90
     void OnExportGedcom(wxCommandEvent& event);
+    void BindStatisticsCommands();  // FrameStatistics.cpp: ids 97, 98
+    void OnStatistics(wxCommandEvent& event);
+    void OnExportWebsite(wxCommandEvent& event);
     void BindEditingCommands();  // FrameEditing.cpp: ids 40, 41
     void BindReportCommands();   // FrameReports.cpp: ids 9, 24, 25 and the family names
     void OnFindSim(wxCommandEvent& event);
