@@ -739,7 +739,8 @@ void DrawChart(const ChartLayout& layout, TreePainter& painter, int dx, int dy) 
     for (const ChartBox& box : layout.boxes) DrawBox(box, painter, dx, dy);
 }
 
-size_t DrawChartPart(const ChartLayout& layout, TreePainter& painter, const ChartArea& visible, bool markers) {
+size_t DrawChartPart(const ChartLayout& layout, TreePainter& painter, const ChartArea& visible, bool markers,
+                     bool names) {
     for (const ChartLine& line : layout.lines)
         if (Meets(visible, std::min(line.x1, line.x2), std::min(line.y1, line.y2), std::abs(line.x1 - line.x2),
                   std::abs(line.y1 - line.y2)))
@@ -747,7 +748,9 @@ size_t DrawChartPart(const ChartLayout& layout, TreePainter& painter, const Char
     size_t drawn = 0;
     for (const ChartBox& box : layout.boxes)
         if (Meets(visible, box.x, box.y, box.width, box.height)) {
-            DrawBox(box, painter);
+            if (names) DrawBox(box, painter);
+            else if (box.fan) painter.Wedge(box.wedge, LookOf(box));
+            else painter.Box(box.x, box.y, box.width, box.height, LookOf(box));
             ++drawn;
         }
     if (markers)

@@ -180,8 +180,10 @@ private:
 /// Draws a laid-out chart moved by (dx, dy): the lines first, then every name.
 void DrawChart(const ChartLayout& layout, TreePainter& painter, int dx = 0, int dy = 0);
 /// Draws only the lines and boxes that reach into `visible` (a window's view), and the
-/// markers when asked; returns how many boxes were drawn.
-size_t DrawChartPart(const ChartLayout& layout, TreePainter& painter, const ChartArea& visible, bool markers);
+/// markers when asked; without `names` the boxes are drawn empty (a chart too small to
+/// read). Returns how many boxes were drawn.
+size_t DrawChartPart(const ChartLayout& layout, TreePainter& painter, const ChartArea& visible, bool markers,
+                     bool names = true);
 /// One box as DrawChart draws it.
 void DrawBox(const ChartBox& box, TreePainter& painter, int dx = 0, int dy = 0);
 
