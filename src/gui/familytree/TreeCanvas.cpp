@@ -6,6 +6,8 @@
 
 #include <wx/dcclient.h>
 
+#include "familytree/ChartNavigation.h"
+#include "familytree/ChartView.h"
 #include "familytree/DcTreePainter.h"
 #include "familytree/FamilyTreeWindow.h"
 
@@ -16,7 +18,8 @@ constexpr int kDragSlop = 4;
 }  // namespace
 
 TreeCanvas::TreeCanvas(FamilyTreeWindow* frame)
-    : wxScrolledWindow(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL, "panel"),
+    : wxScrolledWindow(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxWANTS_CHARS,
+                       "panel"),
       frame_(frame) {
     SetScrollbars(kScrollStep, kScrollStep, 100, 240, 0, 0);
     Bind(wxEVT_PAINT, &TreeCanvas::OnPaint, this);
@@ -26,6 +29,7 @@ TreeCanvas::TreeCanvas(FamilyTreeWindow* frame)
     Bind(wxEVT_LEFT_DCLICK, &TreeCanvas::OnDoubleClick, this);
     Bind(wxEVT_MOUSEWHEEL, &TreeCanvas::OnWheel, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &TreeCanvas::OnCaptureLost, this);
+    Bind(wxEVT_KEY_DOWN, &TreeCanvas::OnKeyDown, this);
 }
 
 void TreeCanvas::FitToChart() {
@@ -56,18 +60,56 @@ void TreeCanvas::ScrollToBox(int box) {
     ScrollToPoint(wxPoint(static_cast<int>((b.x + b.width / 2) * zoom), static_cast<int>((b.y + b.height / 2) * zoom)));
 }
 
+void TreeCanvas::ScrollToBoxIfHidden(int box) {
+    const ChartLayout& layout = frame_->Layout();
+    if (box < 0 || box >= static_cast<int>(layout.boxes.size())) return;
+    const ChartBox& b = layout.boxes[static_cast<size_t>(box)];
+    const double zoom = frame_->Zoom();
+    const wxPoint topLeft = CalcScrolledPosition(wxPoint(static_cast<int>(b.x * zoom), static_cast<int>(b.y * zoom))) +
+                            ChartOffset();
+    const wxSize client = GetClientSize();
+    const int w = static_cast<int>(b.width * zoom), h = static_cast<int>(b.height * zoom);
+    if (topLeft.x >= 0 && topLeft.y >= 0 && topLeft.x + w <= client.x && topLeft.y + h <= client.y) return;
+    ScrollToBox(box);
+}
+
 void TreeCanvas::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    // Laid out afresh, so that names changed since the last paint show.
-    frame_->Relayout();
+    // Laid out afresh, so that names changed since the last paint show. A large chart
+    // is not: every change made through the program rebuilds open charts anyway, and
+    // laying out tens of thousands of names would hold up every paint.
+    constexpr size_t kRelayoutAtPaintBelow = 4000;
+    if (frame_->Layout().boxes.size() < kRelayoutAtPaintBelow) frame_->Relayout();
     DoPrepareDC(dc);
     const wxPoint origin = dc.GetDeviceOrigin() + ChartOffset();
     dc.SetDeviceOrigin(origin.x, origin.y);
     frame_->PrepareDC(dc);
     PrepareTreeDC(dc);
+    // Only what is in view (in chart pixels) is drawn: a paint costs what the window
+    // shows, not what the chart holds.
+    const double zoom = frame_->Zoom();
+    const wxPoint viewStart = CalcUnscrolledPosition(wxPoint(0, 0)) - ChartOffset();
+    const wxSize client = GetClientSize();
+    ::ChartArea visible;
+    visible.x = static_cast<int>(std::floor(viewStart.x / zoom)) - 1;
+    visible.y = static_cast<int>(std::floor(viewStart.y / zoom)) - 1;
+    visible.width = static_cast<int>(std::ceil(client.x / zoom)) + 2;
+    visible.height = static_cast<int>(std::ceil(client.y / zoom)) + 2;
     DcTreePainter painter(dc);
-    DrawChart(frame_->Layout(), painter);
+    boxesDrawn_ = DrawChartPart(frame_->Layout(), painter, visible, true, zoom >= kNamesZoom);
+    // The selected Sim: a frame around its box.
+    const int selected = BoxOfSim(frame_->Layout(), frame_->SelectedSim());
+    if (selected >= 0) {
+        const ChartBox& box = frame_->Layout().boxes[static_cast<size_t>(selected)];
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(wxPen(wxColour(0, 0, 0), 2, wxPENSTYLE_DOT));
+        dc.DrawRoundedRectangle(box.x - 4, box.y - 4, box.width + 8, box.height + 8, 8);
+    }
     ++paints_;
+}
+
+void TreeCanvas::OnKeyDown(wxKeyEvent& event) {
+    if (!frame_->KeyDown(event.GetKeyCode(), event.AltDown(), event.ControlDown())) event.Skip();
 }
 
 void TreeCanvas::OnLeftDown(wxMouseEvent& event) {
@@ -80,7 +122,10 @@ void TreeCanvas::OnLeftDown(wxMouseEvent& event) {
 }
 
 void TreeCanvas::OnMotion(wxMouseEvent& event) {
-    if (!pressed_ || !event.LeftIsDown()) return;
+    if (!pressed_ || !event.LeftIsDown()) {
+        frame_->HoverAt(event.GetPosition());
+        return;
+    }
     const wxPoint moved = event.GetPosition() - pressedAt_;
     if (!dragging_ && std::abs(moved.x) <= kDragSlop && std::abs(moved.y) <= kDragSlop) return;
     if (!dragging_) SetCursor(wxCursor(wxCURSOR_HAND));

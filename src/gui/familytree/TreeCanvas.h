@@ -5,7 +5,8 @@ class FamilyTreeWindow;
 
 /// The family tree window's drawing area: paints the window's chart at the window's
 /// zoom, scrolled within it. Dragging pans the chart, a click on a name makes its Sim
-/// the root, a double click edits the Sim, Ctrl with the mouse wheel zooms.
+/// the root, a double click edits the Sim, Ctrl with the mouse wheel zooms; the arrow
+/// keys, Enter, Backspace and Home go to the window. Only the part in view is drawn.
 class TreeCanvas : public wxScrolledWindow {
 public:
     explicit TreeCanvas(FamilyTreeWindow* frame);
@@ -21,6 +22,10 @@ public:
     void ScrollToBox(int box);
     /// Scrolls so that a point of the scrollable area is in the middle of the view.
     void ScrollToPoint(const wxPoint& point);
+    /// Scrolls to a box only when it is not wholly in view already.
+    void ScrollToBoxIfHidden(int box);
+    /// How many boxes the last paint drew (only those in view are).
+    size_t BoxesDrawn() const { return boxesDrawn_; }
 
     /// How many times the chart has been painted (tests wait for a paint).
     int Paints() const { return paints_; }
@@ -33,9 +38,11 @@ private:
     void OnDoubleClick(wxMouseEvent& event);
     void OnWheel(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
 
     FamilyTreeWindow* frame_;
     int paints_ = 0;
+    size_t boxesDrawn_ = 0;
     wxSize area_;
     bool pressed_ = false;
     bool dragging_ = false;
