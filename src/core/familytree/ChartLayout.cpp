@@ -652,9 +652,9 @@ std::vector<std::string> BoxDetails(const Sim& sim) {
         if (!marks.empty()) marks += ", ";
         marks += tr(text);
     };
-    mark(sim.townie, "Townie");
-    mark(sim.vampire, "Vampire");
-    mark(sim.atCollege, "at college");
+    mark(sim.townie, N_("Townie"));
+    mark(sim.vampire, N_("Vampire"));
+    mark(sim.atCollege, N_("at college"));
     if (!marks.empty()) lines.push_back(marks);
     return lines;
 }
