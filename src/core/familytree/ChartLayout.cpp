@@ -531,11 +531,22 @@ ChartLayout LayOutTree(const Build& build, TreePainter& measure, bool ancestors,
         const ChartBox& from = layout.boxes[static_cast<size_t>(parent)];
         const int couple = nodes[i].couple;
         if (!ancestors && couple >= 0) {
+            // From the middle of the couple's line a stem runs half way into the gap to
+            // the children's generation, and each child's line from there, so that no
+            // line crosses the parents' boxes.
             const auto [mx, my] = coupleMiddles[static_cast<size_t>(parent)][static_cast<size_t>(couple)];
-            if (sideways)
-                layout.lines.push_back({mx, my, box.x, box.y + box.height / 2});
-            else
-                layout.lines.push_back({mx, my, box.x + box.width / 2, box.y});
+            const size_t d = static_cast<size_t>(nodes[static_cast<size_t>(parent)].depth);
+            const int edge = spacing.margin + levelStart[d] + thickness[d] + levelGap / 2;
+            const bool firstOfCouple = i == 0 || nodes[i - 1].parent != parent || nodes[i - 1].couple != couple;
+            if (sideways) {
+                const int bus = std::max(mx, edge);
+                if (firstOfCouple && bus != mx) layout.lines.push_back({mx, my, bus, my});
+                layout.lines.push_back({bus, my, box.x, box.y + box.height / 2});
+            } else {
+                const int bus = std::max(my, edge);
+                if (firstOfCouple && bus != my) layout.lines.push_back({mx, my, mx, bus});
+                layout.lines.push_back({mx, bus, box.x + box.width / 2, box.y});
+            }
         } else if (sideways) {
             layout.lines.push_back({from.x + from.width, from.y + from.height / 2, box.x, box.y + box.height / 2});
         } else if (ancestors) {

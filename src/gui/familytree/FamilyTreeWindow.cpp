@@ -6,6 +6,9 @@
 #include <wx/bitmap.h>
 #include <wx/choicdlg.h>
 #include <wx/choice.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textdlg.h>
 #include <wx/print.h>
@@ -111,27 +114,38 @@ FamilyTreeWindow::FamilyTreeWindow(wxWindow* parent, SimRegistry& registry, Tree
     for (const TreeTool& tool : kTreeSwitches)
         toolBar->AddTool(tool.id, wxGetTranslation(tool.label), ToolPicture(tool), wxGetTranslation(tool.tooltip),
                          wxITEM_CHECK);
-    toolBar->AddSeparator();
+    toolBar->Realize();
+    CreateStatusBar(1);
+
+    // The chart's kind and generations above the chart, where their texts have room.
+    auto* bar = new wxPanel(this, wxID_ANY);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
     wxArrayString kinds;
     for (const char* name : kKindNames) kinds.Add(wxGetTranslation(name));
-    kindChoice_ = new wxChoice(toolBar, ID_CHART_KIND, wxDefaultPosition, wxDefaultSize, kinds);
+    kindChoice_ = new wxChoice(bar, ID_CHART_KIND, wxDefaultPosition, wxDefaultSize, kinds);
     kindChoice_->SetToolTip(_("The kind of chart"));
     kindChoice_->SetSelection(0);
-    toolBar->AddControl(kindChoice_, _("Chart"));
     wxArrayString generations;
     generations.Add(_("All generations"));
     for (int n = 1; n <= kMostGenerationsOffered; ++n)
         generations.Add(wxString::Format(wxPLURAL("%d generation", "%d generations", n), n));
-    generationsChoice_ = new wxChoice(toolBar, ID_GENERATIONS, wxDefaultPosition, wxDefaultSize, generations);
+    generationsChoice_ = new wxChoice(bar, ID_GENERATIONS, wxDefaultPosition, wxDefaultSize, generations);
     generationsChoice_->SetToolTip(_("How many generations the chart shows"));
     generationsChoice_->SetSelection(options_.generations);
-    toolBar->AddControl(generationsChoice_, _("Generations"));
-    toolBar->Realize();
-    CreateStatusBar(1);
+    row->Add(new wxStaticText(bar, wxID_ANY, _("Chart:")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 8);
+    row->Add(kindChoice_, 0, wxALL, 4);
+    row->AddSpacer(16);
+    row->Add(new wxStaticText(bar, wxID_ANY, _("Generations:")), 0, wxALIGN_CENTER_VERTICAL);
+    row->Add(generationsChoice_, 0, wxALL, 4);
+    bar->SetSizer(row);
 
     tree_.Build(registry_);
     tree_.LinkParents();
     canvas_ = new TreeCanvas(this);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(bar, 0, wxEXPAND);
+    column->Add(canvas_, 1, wxEXPAND);
+    SetSizer(column);
     measureDc_.SelectObject(measureBitmap_);
     measureDc_.SetFont(FamilyTreeFont());
     measure_ = std::make_unique<DcTreePainter>(measureDc_);

@@ -167,6 +167,12 @@ protected:
                             : line.x2 == child.x && line.y2 == child.y + child.height / 2)
                     down = &line;
             ASSERT_NE(down, nullptr) << what << ": no line to " << child.text;
+            // Back through the couple's stem, when the child hangs from one.
+            for (const ChartLine& stem : layout.lines)
+                if (&stem != down && stem.x2 == down->x1 && stem.y2 == down->y1) {
+                    down = &stem;
+                    break;
+                }
             if (couple == nullptr) {
                 // No other parent beside it: straight from the parent's box.
                 EXPECT_EQ(upright ? down->y1 : down->x1, upright ? from.y + from.height : from.x + from.width)
