@@ -120,11 +120,12 @@ void PngTreePainter::Wedge(const WedgeShape& w, const BoxLook& look) {
     Fill(look);
 }
 
-void PngTreePainter::TurnedText(const std::string& text, int cx, int cy, double degrees) {
+void PngTreePainter::TurnedText(const std::string& text, int cx, int cy, double degrees, double scale) {
     const Extent size = Measure(text);
     cairo_save(cr_);
     cairo_translate(cr_, cx, cy);
     cairo_rotate(cr_, -degrees * 3.14159265358979323846 / 180);
+    cairo_scale(cr_, scale, scale);
     cairo_set_source_rgb(cr_, 0, 0, 0);
     cairo_move_to(cr_, -size.width / 2.0, -size.height / 2.0 + ascent_);
     cairo_show_text(cr_, TextAsUtf8(text).c_str());

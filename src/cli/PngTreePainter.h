@@ -25,7 +25,7 @@ public:
     void Box(int x, int y, int width, int height, const BoxLook& look) override;
     void BoxText(const std::string& text, int x, int y) override;
     void Wedge(const WedgeShape& wedge, const BoxLook& look) override;
-    void TurnedText(const std::string& text, int cx, int cy, double degrees) override;
+    void TurnedText(const std::string& text, int cx, int cy, double degrees, double scale) override;
 
     /// The image as PNG bytes; false when the image could not be made (too large).
     bool Encode(std::string& bytes);

@@ -711,7 +711,8 @@ void DrawBox(const ChartBox& box, TreePainter& painter, int dx, int dy) {
         const double middle = (wedge.from + wedge.to) / 2 * 3.14159265358979323846 / 180;
         const double radius = box.textRadius > 0 ? box.textRadius : wedge.outer / 3;
         painter.TurnedText(box.text, static_cast<int>(std::lround(wedge.cx + radius * std::cos(middle))),
-                           static_cast<int>(std::lround(wedge.cy - radius * std::sin(middle))), box.textAngle);
+                           static_cast<int>(std::lround(wedge.cy - radius * std::sin(middle))), box.textAngle,
+                           box.textScale);
         return;
     }
     if (!box.framed) {

@@ -56,6 +56,7 @@ struct ChartBox {
     WedgeShape wedge;
     double textRadius = 0;  // how far out the text's middle is; 0 for the root
     double textAngle = 0;
+    double textScale = 1;   // of the font: the outer rings of a fan use a smaller one
 };
 
 /// The small button at a box's edge that folds its branch away or shows it again.
@@ -138,7 +139,9 @@ ChartLayout LayOutChart(const FamilyTree& tree, const SimRegistry& registry, Tre
 /// bottom, each generation a ring around it, a Sim's mother on the left half of its
 /// segment and its father on the right. Rings are as wide as their names need and far
 /// enough out that each segment holds a line of text; names in the outer rings run
-/// along the radius.
+/// along the radius, in a smaller font from the sixth generation, and framed fans give
+/// full names in the three inner rings and first names further out, so that eight
+/// generations fit an A3 sheet at normal size.
 ChartLayout LayOutFan(const FamilyTree& tree, const SimRegistry& registry, TreePainter& measure,
                       const ChartOptions& options, const ChartSpacing& spacing = {});
 

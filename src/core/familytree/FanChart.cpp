@@ -17,6 +17,14 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kRoomyRings = 10;
 // Rings up to this one write their names along the ring, further out along the radius.
 constexpr int kAlongTheRing = 2;
+// From this ring on names are written at three quarters of the size (9 points, still
+// comfortable to read on paper): eight generations then fit an A3 sheet at normal size.
+constexpr int kSmallerFrom = 5;
+constexpr double kSmallerScale = 0.75;
+double RingScale(int ring) { return ring >= kSmallerFrom ? kSmallerScale : 1.0; }
+// Framed fans write full names up to this ring and first names beyond: each ring is as
+// deep as its longest name, and the surname rarely changes along a line.
+constexpr int kFullNamesUpTo = 2;
 
 struct FanNode {
     int treeNode = -1;
@@ -48,7 +56,7 @@ std::vector<FanNode> FanNodes(const FamilyTree& tree, const SimRegistry& registr
         if (treeNode >= 0) {
             const Sim* sim = tree.SimOf(registry, treeNode);
             node.simId = sim->id;
-            node.text = framed ? sim->ShownFullName() : sim->firstName;
+            node.text = framed && node.depth <= kFullNamesUpTo ? sim->ShownFullName() : sim->firstName;
             node.person = sim->male ? BoxPerson::Male : BoxPerson::Female;
             if (met[static_cast<size_t>(treeNode)]) {
                 node.text += tr(" (repeat)");
@@ -91,15 +99,15 @@ ChartLayout LayOutFan(const FamilyTree& tree, const SimRegistry& registry, TreeP
     std::vector<int> widest, tallest;
     for (FanNode& node : nodes) {
         const TreePainter::Extent size = measure.Measure(node.text);
-        node.width = size.width;
-        node.height = size.height;
+        node.width = static_cast<int>(std::ceil(size.width * RingScale(node.depth)));
+        node.height = static_cast<int>(std::ceil(size.height * RingScale(node.depth)));
         rings = std::max(rings, node.depth + 1);
         if (static_cast<int>(widest.size()) <= node.depth) {
             widest.resize(static_cast<size_t>(node.depth) + 1, 0);
             tallest.resize(static_cast<size_t>(node.depth) + 1, 0);
         }
-        widest[static_cast<size_t>(node.depth)] = std::max(widest[static_cast<size_t>(node.depth)], size.width);
-        tallest[static_cast<size_t>(node.depth)] = std::max(tallest[static_cast<size_t>(node.depth)], size.height);
+        widest[static_cast<size_t>(node.depth)] = std::max(widest[static_cast<size_t>(node.depth)], node.width);
+        tallest[static_cast<size_t>(node.depth)] = std::max(tallest[static_cast<size_t>(node.depth)], node.height);
     }
     const int pad = spacing.padding;
     // Each ring starts where the one inside it ends, and reaches as far out as its names
@@ -119,7 +127,7 @@ ChartLayout LayOutFan(const FamilyTree& tree, const SimRegistry& registry, TreeP
             textRadius[k] = centre;
             outer[k] = std::ceil(std::sqrt(centre * centre + half * half) + line / 2 + pad);
         } else {
-            const double start = std::max(inner[k] + pad, 1.1 * line / angle);
+            const double start = std::max(inner[k] + pad, 1.05 * line / angle);
             textRadius[k] = start + half;
             outer[k] = std::ceil(start + widest[k] + pad);
         }
@@ -142,6 +150,7 @@ ChartLayout LayOutFan(const FamilyTree& tree, const SimRegistry& registry, TreeP
         const size_t ring = static_cast<size_t>(node.depth);
         box.wedge = {cx, cy, inner[ring], outer[ring], node.from, node.to};
         box.textRadius = textRadius[ring];
+        box.textScale = RingScale(node.depth);
         const double middle = (node.from + node.to) / 2;
         if (node.depth == 0) box.textAngle = 0;
         else if (node.depth <= kAlongTheRing) box.textAngle = middle - 90;

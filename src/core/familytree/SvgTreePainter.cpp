@@ -102,12 +102,14 @@ void SvgTreePainter::Wedge(const WedgeShape& w, const BoxLook& look) {
     body_ += "<path d=\"" + d + " Z\"" + Paint(look) + "/>\n";
 }
 
-void SvgTreePainter::TurnedText(const std::string& text, int cx, int cy, double degrees) {
+void SvgTreePainter::TurnedText(const std::string& text, int cx, int cy, double degrees, double scale) {
     const Extent size = Measure(text);
-    body_ += "<text x=\"" + std::to_string(cx - size.width / 2) + "\" y=\"" +
-             std::to_string(cy - size.height / 2 + kLineHeight * 4 / 5) + "\" textLength=\"" +
-             std::to_string(size.width) + "\" transform=\"rotate(" + Number(-degrees) + " " + std::to_string(cx) + " " +
-             std::to_string(cy) + ")\">" + XmlEscaped(text) + "</text>\n";
+    const double width = size.width * scale, height = size.height * scale;
+    body_ += "<text x=\"" + Number(cx - width / 2) + "\" y=\"" + Number(cy - height / 2 + height * 4 / 5) +
+             "\" textLength=\"" + Number(width) + "\"";
+    if (scale != 1.0) body_ += " font-size=\"" + Number(kFontPixels * scale) + "px\"";
+    body_ += " transform=\"rotate(" + Number(-degrees) + " " + std::to_string(cx) + " " + std::to_string(cy) + ")\">" +
+             XmlEscaped(text) + "</text>\n";
 }
 
 void SvgTreePainter::Line(int x1, int y1, int x2, int y2) {

@@ -59,9 +59,10 @@ public:
     virtual void BoxText(const std::string& text, int x, int y) { Text(text, x, y); }
     /// A segment of a fan chart.
     virtual void Wedge(const WedgeShape& wedge, const BoxLook& look) { (void)wedge, (void)look; }
-    /// A text centred on (cx, cy), turned by `degrees` anticlockwise.
-    virtual void TurnedText(const std::string& text, int cx, int cy, double degrees) {
-        (void)degrees;
+    /// A text centred on (cx, cy), turned by `degrees` anticlockwise, in the font
+    /// scaled by `scale` (the outer rings of a fan use a smaller one).
+    virtual void TurnedText(const std::string& text, int cx, int cy, double degrees, double scale) {
+        (void)degrees, (void)scale;
         const Extent size = Measure(text);
         BoxText(text, cx - size.width / 2, cy - size.height / 2);
     }

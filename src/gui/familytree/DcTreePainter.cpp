@@ -82,8 +82,11 @@ void DcTreePainter::Wedge(const WedgeShape& w, const BoxLook& look) {
     dc_.DrawPolygon(static_cast<int>(points.size()), points.data());
 }
 
-void DcTreePainter::TurnedText(const std::string& text, int cx, int cy, double degrees) {
+void DcTreePainter::TurnedText(const std::string& text, int cx, int cy, double degrees, double scale) {
     UsePlainText();
+    // A smaller font for the outer rings, for this text only.
+    const wxFont normal = dc_.GetFont();
+    if (scale != 1.0) dc_.SetFont(normal.Scaled(static_cast<float>(scale)));
     const Extent size = Measure(text);
     // The text turns about its top-left corner: put that corner where the middle, turned
     // back, would have it.
@@ -92,6 +95,7 @@ void DcTreePainter::TurnedText(const std::string& text, int cx, int cy, double d
     const double x = cx + hx * std::cos(a) + hy * std::sin(a);
     const double y = cy - hx * std::sin(a) + hy * std::cos(a);
     dc_.DrawRotatedText(ToWx(text), static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), degrees);
+    if (scale != 1.0) dc_.SetFont(normal);
 }
 
 wxFont FamilyTreeFont() {

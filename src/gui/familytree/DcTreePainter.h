@@ -14,7 +14,7 @@ public:
     void Box(int x, int y, int width, int height, const BoxLook& look) override;
     void BoxText(const std::string& text, int x, int y) override;
     void Wedge(const WedgeShape& wedge, const BoxLook& look) override;
-    void TurnedText(const std::string& text, int cx, int cy, double degrees) override;
+    void TurnedText(const std::string& text, int cx, int cy, double degrees, double scale) override;
 
 private:
     /// Texts in boxes: the chart's font without its underline, on no ground of its own.

@@ -440,3 +440,55 @@ TEST_F(ChartKindsTest, HourglassPutsAncestorsAboveAndDescendantsBelowTheRoot) {
 }
 
 }  // namespace
+
+namespace {
+
+// A3 landscape at 96 pixels to the inch (the screen's normal size, as printed), less
+// the printout's heading.
+constexpr int kA3Width = 1587;
+constexpr int kA3Height = 1123 - 48;
+
+TEST_F(ChartKindsTest, EightGenerationsOfFullNamesFitAnA3SheetAsAFanAtNormalSize) {
+    lee = MakeFamily("Hartwell");  // full names of 8 + 1 + 8 = 17 characters
+    Sim* root = MakeSim(lee, "Rootname");
+    std::vector<Sim*> level{root};
+    for (int g = 1; g < 8; ++g) {
+        std::vector<Sim*> above;
+        for (Sim* sim : level) {
+            ++serial;
+            Sim* mom = MakeSim(lee, "Mom" + std::to_string(100000 + serial));  // 9 characters
+            Sim* dad = MakeSim(lee, "Dad" + std::to_string(100000 + serial), 64, true);
+            Parents(sim, mom, dad);
+            above.push_back(mom);
+            above.push_back(dad);
+        }
+        level = std::move(above);
+    }
+    FamilyTree tree = Built();
+    tree.SetRoot(root->id);
+    ChartOptions options;
+    options.style = ChartStyle::Boxes;
+    SvgTreePainter measure(0, 0);
+    const ChartLayout fan = LayOutChart(tree, reg, measure, ChartKind::Fan, ChartOrientation::Upright, options);
+    ASSERT_EQ(fan.boxes.size(), 255u);
+    EXPECT_LE(fan.width, kA3Width);
+    EXPECT_LE(fan.height, kA3Height);
+    // Every name fits its segment: along the radius within the ring, and the ring's
+    // inner arc at least a line high.
+    for (const ChartBox& box : fan.boxes) {
+        if (box.link < 0) continue;
+        const double width = measure.Measure(box.text).width * box.textScale;
+        const double height = SvgTreePainter::kLineHeight * box.textScale;
+        const double angle = (box.wedge.from - box.wedge.to) * 3.14159265358979323846 / 180;
+        EXPECT_GE(box.textScale, 0.75) << box.text;
+        if (box.textAngle == (box.wedge.from + box.wedge.to) / 2 - 90) {
+            // Along the ring: the straight line of text stays inside the segment.
+            EXPECT_LE(width / 2, box.textRadius * std::tan(angle / 2) + 0.5) << box.text;
+        } else {
+            EXPECT_LE(box.textRadius + width / 2, box.wedge.outer + 0.5) << box.text;
+            EXPECT_GE((box.textRadius - width / 2) * angle, height) << box.text;
+        }
+    }
+}
+
+}  // namespace
