@@ -846,6 +846,21 @@ TEST_F(TreeNavigationWindowTest, NamesOnlyIsRememberedAndFitReachesAWideChart) {
     PaintNow(tree);
     EXPECT_LT(tree->Canvas()->BoxesDrawn(), 40u);
     EXPECT_GT(tree->Canvas()->BoxesDrawn(), 0u);
+    // Zoomed in, the overview shows in the corner; a click on its middle moves the view
+    // to the chart's middle. Fitted, the chart needs no overview.
+    const wxRect map = tree->Canvas()->MinimapRect();
+    ASSERT_FALSE(map.IsEmpty());
+    Click(tree, wxPoint(map.x + map.width / 2, map.y + map.height / 2));
+    const wxSize client = tree->Canvas()->GetClientSize();
+    const wxPoint middle = tree->Canvas()->CalcUnscrolledPosition(wxPoint(client.x / 2, client.y / 2));
+    EXPECT_NEAR(middle.x, tree->Layout().width / 2, client.x / 4 + 20);
+    EXPECT_EQ(tree->Tree().RootSimId(), root->id) << "a click on the overview chooses no Sim";
+    PaintNow(tree);
+    Tool(tree, FamilyTreeWindow::ID_ZOOM_FIT);
+    EXPECT_TRUE(tree->Canvas()->MinimapRect().IsEmpty());
+    tree->SetZoom(1.0);
+    Switch(tree, FamilyTreeWindow::ID_MINIMAP, false);
+    EXPECT_TRUE(tree->Canvas()->MinimapRect().IsEmpty());
     // Saved as PDF and as SVG with each box a <rect> and its name.
     std::string error;
     ASSERT_TRUE(tree->SavePicture(root_ / "chart.pdf", &error)) << error;

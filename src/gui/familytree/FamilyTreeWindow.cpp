@@ -79,6 +79,8 @@ constexpr TreeTool kTreeSwitches[] = {
      N_("Show the Sim's descendants instead of its ancestors")},
     {FamilyTreeWindow::ID_COMPACT, "boxes.bmp", "TREEBOXES", N_("Names only"),
      N_("Show first names only instead of boxes with name, life stage and sign")},
+    {FamilyTreeWindow::ID_MINIMAP, "minimap.bmp", "TREEMAP", N_("Overview"),
+     N_("Show an overview of the whole chart while it does not fit the window")},
 };
 
 // The chart choice, in the order of ChartKind.
@@ -167,6 +169,7 @@ FamilyTreeWindow::FamilyTreeWindow(wxWindow* parent, SimRegistry& registry, Tree
     }, ID_DESCENDANTS);
     Bind(wxEVT_MENU, [this](wxCommandEvent& event) { SetCompact(event.IsChecked()); }, ID_COMPACT);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { FindAsked(); }, ID_FIND);
+    Bind(wxEVT_MENU, [this](wxCommandEvent& event) { canvas_->ShowMinimap(event.IsChecked()); }, ID_MINIMAP);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { GoBack(); }, ID_BACK);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { GoForward(); }, ID_FORWARD);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { GoHome(); }, ID_HOME);
@@ -206,6 +209,7 @@ void FamilyTreeWindow::SyncTools() {
     toolBar->ToggleTool(ID_SIDEWAYS, orientation_ == ChartOrientation::Sideways);
     toolBar->ToggleTool(ID_DESCENDANTS, kind_ == ChartKind::Descendants);
     toolBar->ToggleTool(ID_COMPACT, options_.style == ChartStyle::Compact);
+    toolBar->ToggleTool(ID_MINIMAP, canvas_->MinimapOn());
     // Dynasty and fan charts have one direction of their own.
     toolBar->EnableTool(ID_SIDEWAYS, kind_ != ChartKind::Dynasty && kind_ != ChartKind::Fan);
     toolBar->EnableTool(ID_BACK, history_.CanGoBack());
@@ -216,6 +220,7 @@ void FamilyTreeWindow::SyncTools() {
 
 void FamilyTreeWindow::Relayout() {
     layout_ = LayOutChart(tree_, registry_, *measureCache_, kind_, orientation_, options_);
+    ++layoutStamp_;
     // The title names the Sim the chart is about, so that several open trees can be
     // told apart in the window list.
     const Sim* root = tree_.SimOf(registry_, tree_.RootIndex());

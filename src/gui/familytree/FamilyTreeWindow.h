@@ -71,6 +71,7 @@ public:
         ID_HOME = 16,
         ID_CHART_KIND = 17,
         ID_GENERATIONS = 18,
+        ID_MINIMAP = 19,
     };
 
     FamilyTreeWindow(wxWindow* parent, SimRegistry& registry, TreeWindowContext context = {});
@@ -84,6 +85,8 @@ public:
     TreeCanvas* Canvas() const { return canvas_; }
     /// The chart as last laid out (at every paint, so that changed names show).
     const ChartLayout& Layout() const { return layout_; }
+    /// Changes whenever the chart is laid out again (the overview is drawn once for each).
+    int LayoutStamp() const { return layoutStamp_; }
     /// Lays the chart out again from the neighborhood and sizes the canvas to it.
     void Relayout();
 
@@ -196,6 +199,7 @@ private:
     TreeWindowContext context_;
     FamilyTree tree_;
     ChartLayout layout_;
+    int layoutStamp_ = 0;
     ChartKind kind_ = ChartKind::Ancestors;
     ChartOrientation orientation_ = ChartOrientation::Upright;
     ChartOptions options_;

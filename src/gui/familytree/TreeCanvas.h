@@ -1,4 +1,5 @@
 #pragma once
+#include <wx/bitmap.h>
 #include <wx/scrolwin.h>
 
 class FamilyTreeWindow;
@@ -27,6 +28,15 @@ public:
     /// How many boxes the last paint drew (only those in view are).
     size_t BoxesDrawn() const { return boxesDrawn_; }
 
+    /// The overview of the whole chart in the corner, with the part in view framed:
+    /// shown (when switched on) while the chart does not fit the window. A click on it
+    /// moves the view there. Its place in the window, empty when it is not shown.
+    wxRect MinimapRect() const;
+    void ShowMinimap(bool show);
+    bool MinimapOn() const { return minimapOn_; }
+    /// A click on the overview: the view moves to show that part of the chart.
+    void MinimapClick(const wxPoint& at);
+
     /// How many times the chart has been painted (tests wait for a paint).
     int Paints() const { return paints_; }
 
@@ -41,8 +51,13 @@ private:
     void OnKeyDown(wxKeyEvent& event);
 
     FamilyTreeWindow* frame_;
+    void DrawMinimap(wxDC& dc);
+
     int paints_ = 0;
     size_t boxesDrawn_ = 0;
+    bool minimapOn_ = true;
+    wxBitmap minimap_;
+    int minimapStamp_ = -1;  // the layout the overview was drawn from
     wxSize area_;
     bool pressed_ = false;
     bool dragging_ = false;
