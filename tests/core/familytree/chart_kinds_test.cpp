@@ -492,3 +492,65 @@ TEST_F(ChartKindsTest, EightGenerationsOfFullNamesFitAnA3SheetAsAFanAtNormalSize
 }
 
 }  // namespace
+
+namespace {
+
+/// Records the boxes and texts a chart draws.
+class BoxRecorder : public RecordingPainter {
+public:
+    struct BoxCall {
+        int x, y, width, height;
+        bool dashed;
+    };
+    std::vector<BoxCall> boxes;
+    std::vector<std::string> boxTexts;
+    void Box(int x, int y, int width, int height, const BoxLook& look) override {
+        boxes.push_back({x, y, width, height, look.dashed});
+    }
+    void BoxText(const std::string& text, int, int) override { boxTexts.push_back(text); }
+};
+
+TEST_F(ChartKindsTest, APaintDrawsOnlyWhatIsInViewAndEmptyBoxesWhenTooSmallToRead) {
+    lee = MakeFamily("Lee");
+    Sim* head = New(false);
+    for (int i = 0; i < 200; ++i) Parents(New(i % 2 == 0), head, nullptr);
+    head->dad.SetName("Typed Dad");
+    FamilyTree tree = Built();
+    tree.SetRoot(head->id);
+    ChartOptions options;
+    options.style = ChartStyle::Boxes;
+    const ChartLayout layout = Lay(tree, ChartKind::Hourglass, ChartOrientation::Upright, options);
+    ASSERT_EQ(layout.boxes.size(), 202u);
+
+    // The whole chart: every box framed, its name first, and every marker (two for the
+    // root: its parents and its children).
+    BoxRecorder all;
+    EXPECT_EQ(DrawChartPart(layout, all, ChartArea{0, 0, layout.width, layout.height}, true), 202u);
+    EXPECT_EQ(all.boxes.size(), 202u + layout.markers.size());
+    EXPECT_EQ(layout.markers.size(), 2u);
+    EXPECT_EQ(all.boxTexts.front(), reg.FindSim(head->id)->ShownFullName());
+    EXPECT_EQ(std::count_if(all.boxes.begin(), all.boxes.end(), [](const BoxRecorder::BoxCall& b) { return b.dashed; }), 1);
+
+    // A window's view over the left end of the children's row: only the boxes it meets.
+    const ChartBox& first = layout.boxes[1];
+    const ChartArea view{first.x, first.y, 300, 100};
+    BoxRecorder part;
+    const size_t drawn = DrawChartPart(layout, part, view, false);
+    EXPECT_GT(drawn, 0u);
+    EXPECT_LT(drawn, 10u);
+    for (const BoxRecorder::BoxCall& box : part.boxes) {
+        EXPECT_TRUE(box.x <= view.x + view.width && box.x + box.width >= view.x);
+        EXPECT_TRUE(box.y <= view.y + view.height && box.y + box.height >= view.y);
+    }
+    for (const RecordingPainter::LineCall& line : part.lines)
+        EXPECT_TRUE(std::max(line.x1, line.x2) >= view.x && std::min(line.x1, line.x2) <= view.x + view.width);
+
+    // Too small to read: the boxes without their texts.
+    BoxRecorder dots;
+    DrawChartPart(layout, dots, ChartArea{0, 0, layout.width, layout.height}, false, false);
+    EXPECT_EQ(dots.boxes.size(), 202u);
+    EXPECT_TRUE(dots.boxTexts.empty());
+    EXPECT_TRUE(dots.texts.empty());
+}
+
+}  // namespace
