@@ -30,15 +30,33 @@ void DcTreePainter::Text(const std::string& text, int x, int y) {
     dc_.DrawText(ToWx(text), x, y);
 }
 
+namespace {
+
+bool Same(const BoxLook::Colour& a, const BoxLook::Colour& b) {
+    return a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+
+bool SamePen(const BoxLook& a, const BoxLook& b) {
+    return Same(a.fill, b.fill) && Same(a.border, b.border) && a.borderWidth == b.borderWidth && a.dashed == b.dashed;
+}
+
+}  // namespace
+
 void DcTreePainter::Line(int x1, int y1, int x2, int y2) {
-    dc_.SetPen(*wxBLACK_PEN);
+    if (penSet_) {
+        dc_.SetPen(*wxBLACK_PEN);
+        penSet_ = false;
+    }
     dc_.DrawLine(x1, y1, x2, y2);
 }
 
 void DcTreePainter::UsePen(const BoxLook& look) {
+    if (penSet_ && SamePen(look, pen_)) return;
     wxPen pen(Colour(look.border), look.borderWidth, look.dashed ? wxPENSTYLE_SHORT_DASH : wxPENSTYLE_SOLID);
     dc_.SetPen(pen);
     dc_.SetBrush(wxBrush(Colour(look.fill)));
+    pen_ = look;
+    penSet_ = true;
 }
 
 void DcTreePainter::Box(int x, int y, int width, int height, const BoxLook& look) {

@@ -22,6 +22,10 @@ private:
     void UsePen(const BoxLook& look);
     wxDC& dc_;
     wxFont plain_;
+    // The look the pen and brush were last set for: a chart's boxes share a handful of
+    // looks, and making a pen and a brush for each box is most of a paint's cost.
+    BoxLook pen_;
+    bool penSet_ = false;
 };
 
 /// The chart's font: 12 points, fixed pitch, underlined.
