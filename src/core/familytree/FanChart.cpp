@@ -170,7 +170,8 @@ ChartLayout LayOutFan(const FamilyTree& tree, const SimRegistry& registry, TreeP
         box.width = static_cast<int>(std::ceil(right)) - box.x;
         box.height = static_cast<int>(std::ceil(bottom)) - box.y;
         layout.boxes.push_back(std::move(box));
-        if (node.marker > 0) {
+        // Outer segments are narrow: only a folded branch's marker is shown there.
+        if (node.marker == 2 || (node.marker == 1 && node.depth < kAlongTheRing + 2)) {
             ChartMarker marker;
             marker.box = static_cast<int>(layout.boxes.size()) - 1;
             marker.simId = node.simId;
