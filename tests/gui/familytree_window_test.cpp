@@ -788,6 +788,8 @@ TEST_F(TreeNavigationWindowTest, ChartKindsFoldingKeysAndBackWorkInTheWindow) {
     EXPECT_EQ(tree->Tree().RootSimId(), gran->id);
     Key(tree, WXK_BACK);
     EXPECT_EQ(tree->Tree().RootSimId(), kid->id);
+    EXPECT_EQ(tree->GetToolBar()->GetToolEnabled(FamilyTreeWindow::ID_BACK), tree->History().CanGoBack());
+    EXPECT_TRUE(tree->GetToolBar()->GetToolEnabled(FamilyTreeWindow::ID_FORWARD));
     // Down from Kid in the descendants: Baby.
     ChooseKind(tree, ChartKind::Descendants);
     Key(tree, WXK_DOWN);
@@ -874,6 +876,28 @@ TEST_F(TreeNavigationWindowTest, NamesOnlyIsRememberedAndFitReachesAWideChart) {
     text << in.rdbuf();
     EXPECT_NE(text.str().find(">Descendant1399 Lee</text>"), std::string::npos);
     EXPECT_FALSE(tree->SavePicture(root_ / "chart.gif", &error));
+    tree->Close(true);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TreeNavigationWindowTest, BackAndForwardPassOverSimsDeletedSinceTheyWereShown) {
+    NestrelFrame& frame = BuildBoxed();
+    Family3(frame.Registry());
+    FamilyTreeWindow* tree = OpenTree(frame);
+    ASSERT_NE(tree, nullptr);
+    tree->ShowSim(gran->id);
+    tree->ShowSim(mom->id);
+    tree->ShowSim(kid->id);
+    frame.Registry().RemoveSim(mom);
+    mom = nullptr;
+    tree->GoBack();
+    EXPECT_EQ(tree->Tree().RootSimId(), gran->id);
+    tree->GoForward();
+    EXPECT_EQ(tree->Tree().RootSimId(), kid->id);
+    EXPECT_FALSE(tree->History().CanGoForward());
     tree->Close(true);
 }
 

@@ -44,14 +44,25 @@ void FamilyTreeWindow::ShowRoot(int32_t simId) {
     SyncTools();
 }
 
+// Sims deleted since they were shown are passed over, and dropped from the history.
 void FamilyTreeWindow::GoBack() {
-    const int32_t id = history_.Back();
+    int32_t id = history_.Back();
+    while (id != -1 && registry_.FindSim(id) == nullptr) {
+        history_.Forget(id);
+        id = history_.Current();
+    }
     if (id != -1) ShowRoot(id);
+    SyncTools();
 }
 
 void FamilyTreeWindow::GoForward() {
-    const int32_t id = history_.Forward();
+    int32_t id = history_.Forward();
+    while (id != -1 && registry_.FindSim(id) == nullptr) {
+        history_.Forget(id);
+        id = history_.Forward();
+    }
     if (id != -1) ShowRoot(id);
+    SyncTools();
 }
 
 void FamilyTreeWindow::GoHome() {
