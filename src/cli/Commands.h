@@ -29,6 +29,8 @@ struct TreeRequest {
     std::string svgOut;        // also drawn as SVG here, when not empty
     std::string pngOut;        // also drawn as PNG here, when not empty
     std::string pdfOut;        // also drawn as PDF here, when not empty
+    std::string poster;        // the PDF as a poster on these sheets (a4 or a3); empty: one page
+    bool fit = false;          // the poster on one sheet
 };
 /// The ancestor (or descendant) chart of one Sim (by full name) or of the deepest
 /// family, as text, and as pictures when asked.

@@ -132,8 +132,32 @@ void PngTreePainter::TurnedText(const std::string& text, int cx, int cy, double 
     cairo_restore(cr_);
 }
 
-bool PngTreePainter::FinishPdf() {
-    cairo_show_page(cr_);
+void PngTreePainter::PageSize(double width, double height) { cairo_pdf_surface_set_size(surface_, width, height); }
+
+void PngTreePainter::BeginPart(double x, double y, double scale, double clipWidth, double clipHeight) {
+    cairo_save(cr_);
+    cairo_translate(cr_, x, y);
+    cairo_scale(cr_, scale, scale);
+    cairo_rectangle(cr_, 0, 0, clipWidth, clipHeight);
+    cairo_clip(cr_);
+}
+
+void PngTreePainter::EndPart() { cairo_restore(cr_); }
+
+void PngTreePainter::DashedLine(double x1, double y1, double x2, double y2) {
+    const double dashes[] = {4, 3};
+    cairo_set_source_rgb(cr_, 0.45, 0.45, 0.45);
+    cairo_set_dash(cr_, dashes, 2, 0);
+    cairo_move_to(cr_, x1, y1);
+    cairo_line_to(cr_, x2, y2);
+    cairo_stroke(cr_);
+    cairo_set_dash(cr_, nullptr, 0, 0);
+}
+
+void PngTreePainter::EndPage() { cairo_show_page(cr_); }
+
+bool PngTreePainter::FinishPdf(bool endPage) {
+    if (endPage) cairo_show_page(cr_);
     cairo_surface_finish(surface_);
     return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
 }

@@ -29,8 +29,18 @@ public:
 
     /// The image as PNG bytes; false when the image could not be made (too large).
     bool Encode(std::string& bytes);
-    /// Ends a PDF document; false when it could not be made.
-    bool FinishPdf();
+    /// Ends a PDF document (its last page too, unless EndPage did); false when it could
+    /// not be made.
+    bool FinishPdf(bool endPage = true);
+
+    /// Poster pages of a PDF document: the size of the page about to be drawn (in
+    /// points), a part of the chart drawn moved, scaled and cut to a rectangle, a dashed
+    /// grey line, and the end of a page.
+    void PageSize(double width, double height);
+    void BeginPart(double x, double y, double scale, double clipWidth, double clipHeight);
+    void EndPart();
+    void DashedLine(double x1, double y1, double x2, double y2);
+    void EndPage();
 
 private:
     void SetUp();

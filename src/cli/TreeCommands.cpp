@@ -12,6 +12,7 @@
 #include "base/ControlCharacters.h"
 #include "base/FileIO.h"
 #include "PngTreePainter.h"
+#include "PosterPdf.h"
 #include "familytree/ChartLayout.h"
 #include "familytree/FamilyTree.h"
 #include "familytree/SvgTreePainter.h"
@@ -109,13 +110,24 @@ int RunTree(const CliOptions& options, const std::string& path, const std::strin
         PngTreePainter measure(0, 0);
         const ChartLayout layout = LayOutChart(tree, hood.registry, measure, kind, ChartOrientation::Upright, chartOptions);
         std::string bytes;
-        {
+        bool made = false;
+        if (!request.poster.empty()) {
+            std::string title = CliText("%1 of %2");
+            const std::string names[] = {CliText("Ancestors"), CliText("Descendants"), CliText("Hourglass"),
+                                         CliText("Dynasty"), CliText("Fan")};
+            const size_t at1 = title.find("%1");
+            if (at1 != std::string::npos) title.replace(at1, 2, names[static_cast<int>(kind)]);
+            const size_t at2 = title.find("%2");
+            if (at2 != std::string::npos) title.replace(at2, 2, tree.SimOf(hood.registry, tree.RootIndex())->ShownFullName());
+            made = PosterPdf(layout, title, request.poster, request.fit, bytes);
+        } else {
             PngTreePainter pdf(layout.width, layout.height, &bytes);
             DrawChart(layout, pdf);
-            if (!pdf.FinishPdf()) {
-                std::cerr << CliText("Cannot draw the chart as PDF.\n");
-                return kExitError;
-            }
+            made = pdf.FinishPdf();
+        }
+        if (!made) {
+            std::cerr << CliText("Cannot draw the chart as PDF.\n");
+            return kExitError;
         }
         if (!WritePicture(request.pdfOut, bytes)) return kExitError;
     }

@@ -67,6 +67,10 @@ int main(int argc, char** argv) {
     tree->add_option("--svg", treeRequest.svgOut, CliText("Also write the chart as an SVG picture"));
     tree->add_option("--png", treeRequest.pngOut, CliText("Also write the chart as a PNG picture at normal size"));
     tree->add_option("--pdf", treeRequest.pdfOut, CliText("Also write the chart as a PDF document"));
+    tree->add_option("--poster", treeRequest.poster,
+                     CliText("Make the PDF a poster on A4 or A3 sheets, at normal size over as many as it needs"))
+        ->check(CLI::IsMember({"a4", "a3"}));
+    tree->add_flag("--fit", treeRequest.fit, CliText("Fit the poster on one sheet"));
     tree->add_option("--chart", treeRequest.chart,
                      CliText("The kind of chart: ancestors, descendants, hourglass, dynasty or fan"))
         ->check(CLI::IsMember({"ancestors", "descendants", "hourglass", "dynasty", "fan"}));

@@ -83,3 +83,12 @@ expect_rc 0 "$cli" "${inst[@]}" tree "$example" "Lily Hartwell" --generations 1 
 [[ $(grep -c '<rect .*rx=' "$work/one.svg") == 1 ]] || fail "one generation: $(grep -c '<rect' "$work/one.svg") boxes"
 expect_rc 2 "$cli" "${inst[@]}" tree "$example" "Lily Hartwell" --chart pedigree
 expect_rc 2 "$cli" "${inst[@]}" tree "$example" "Lily Hartwell" --generations 0
+
+# A poster: the hourglass spread over A4 sheets takes several pages, fitted it takes one.
+expect_rc 0 "$cli" "${inst[@]}" tree "$example" "Lily Hartwell" --chart hourglass --style boxes --pdf "$work/poster.pdf" --poster a4
+[[ $(head -c 5 "$work/poster.pdf") == "%PDF-" ]] || fail "no poster written"
+pages=$(grep -ac '/Type /Page\b' "$work/poster.pdf")
+((pages > 1)) || fail "the poster has $pages pages"
+expect_rc 0 "$cli" "${inst[@]}" tree "$example" "Lily Hartwell" --chart hourglass --pdf "$work/one.pdf" --poster a3 --fit
+[[ $(grep -ac '/Type /Page\b' "$work/one.pdf") == 1 ]] || fail "a fitted poster is not one page"
+expect_rc 2 "$cli" "${inst[@]}" tree "$example" "Lily Hartwell" --pdf "$work/one.pdf" --poster letter
