@@ -77,6 +77,8 @@ awk '
       line("deepest Sim / load", ratio("BM_TreeDeepestSim/100000", "BM_Load/100000", cpu), 0.5)
       line("set-up dialog rows and candidates / load", ratio("BM_TreeSetupRows/100000", "BM_Load/100000", cpu), 0.5)
       line("chart layout of the deepest Sim / load", ratio("BM_TreeChartLayout/100000", "BM_Load/100000", cpu), 0.1)
+      line("dynasty chart of a founder (boxes) / load", ratio("BM_TreeDynastyLayout/100000", "BM_Load/100000", cpu), 0.2)
+      printf "  a zoomed-in view of that chart: %.3f ms to pick and hand out what is in view\n", cpu["BM_TreeViewPaint/100000"]
     }
     if ("BM_HistoryRecordStep/100000" in cpu) {
       print "\nUndo history at 100,000 Sims against loading the same file (cpu):"

@@ -1,5 +1,6 @@
 // How the family tree scales: building its nodes, linking the parents through the id
-// index, finding the deepest Sim, laying out the deepest Sim's chart, and the set-up
+// index, finding the deepest Sim, laying out the deepest Sim's chart and a founder's
+// dynasty chart, what a paint of a zoomed-in view of that chart draws, and the set-up
 // dialog's tree rows and candidates, on
 // generated neighborhoods with parents over several generations. Each should grow
 // linearly and cost well under loading the same file (BM_Load of storage_bench).
@@ -65,6 +66,75 @@ void BM_TreeChartLayout(benchmark::State& state) {
     state.counters["names"] = static_cast<double>(names);
 }
 
+// The founder of the neighborhood's longest line: from the Sim whose family reaches
+// furthest back, up its father's line (its mother's where there is no father) to a
+// Sim without parents.
+int32_t Founder(const FamilyTree& tree, const SimRegistry& registry) {
+    int node = tree.NodeOf(tree.FindDeepestSim(registry));
+    for (size_t steps = 0; node >= 0 && steps < tree.Nodes().size(); ++steps) {
+        const FamTreeNode& at = tree.Nodes()[static_cast<size_t>(node)];
+        const int up = at.dadNode >= 0 ? at.dadNode : at.momNode;
+        if (up < 0) break;
+        node = up;
+    }
+    return node < 0 ? -1 : tree.Nodes()[static_cast<size_t>(node)].simId;
+}
+
+// The dynasty chart of that founder in framed boxes (every descendant with all its
+// partners), against loading the same file: at most a fifth of it.
+void BM_TreeDynastyLayout(benchmark::State& state) {
+    const SimRegistry& registry = bench::Loaded(int(state.range(0))).registry;
+    FamilyTree tree;
+    tree.Build(registry);
+    tree.LinkParents();
+    tree.SetRoot(Founder(tree, registry));
+    SvgTreePainter measure(0, 0);
+    ChartOptions options;
+    options.style = ChartStyle::Boxes;
+    size_t boxes = 0;
+    int generations = 0;
+    for (auto _ : state) {
+        const ChartLayout layout =
+            LayOutChart(tree, registry, measure, ChartKind::Dynasty, ChartOrientation::Upright, options);
+        boxes = layout.boxes.size();
+        generations = layout.generations;
+        benchmark::DoNotOptimize(layout.width);
+    }
+    state.counters["boxes"] = static_cast<double>(boxes);
+    state.counters["generations"] = generations;
+}
+
+// Counts what a paint draws, without drawing.
+class CountingPainter : public TreePainter {
+public:
+    Extent Measure(const std::string& text) override { return {static_cast<int>(text.size()) * 10, 19}; }
+    void Text(const std::string&, int, int) override { ++calls; }
+    void Line(int, int, int, int) override { ++calls; }
+    void Box(int, int, int, int, const BoxLook&) override { ++calls; }
+    void BoxText(const std::string&, int, int) override { ++calls; }
+    size_t calls = 0;
+};
+
+// A window's view (1000 x 700 at normal size) in the middle of the largest chart: the
+// cost of what a paint does besides the toolkit's drawing.
+void BM_TreeViewPaint(benchmark::State& state) {
+    const SimRegistry& registry = bench::Loaded(int(state.range(0))).registry;
+    FamilyTree tree;
+    tree.Build(registry);
+    tree.LinkParents();
+    tree.SetRoot(Founder(tree, registry));
+    SvgTreePainter measure(0, 0);
+    ChartOptions options;
+    options.style = ChartStyle::Boxes;
+    const ChartLayout layout = LayOutChart(tree, registry, measure, ChartKind::Dynasty, ChartOrientation::Upright, options);
+    const ChartArea view{layout.width / 2 - 500, layout.height / 2 - 350, 1000, 700};
+    size_t drawn = 0;
+    CountingPainter painter;
+    for (auto _ : state) drawn = DrawChartPart(layout, painter, view, true);
+    state.counters["drawn"] = static_cast<double>(drawn);
+    state.counters["boxes"] = static_cast<double>(layout.boxes.size());
+}
+
 void BM_TreeSetupRows(benchmark::State& state) {
     SimRegistry& registry = bench::Loaded(int(state.range(0))).registry;
     registry.SortAndIndex();
@@ -77,6 +147,8 @@ void BM_TreeSetupRows(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_TreeBuild)->Apply(Sizes);
+BENCHMARK(BM_TreeDynastyLayout)->Apply(Sizes);
+BENCHMARK(BM_TreeViewPaint)->Apply(Sizes);
 BENCHMARK(BM_TreeLinkParents)->Apply(Sizes);
 BENCHMARK(BM_TreeDeepestSim)->Apply(Sizes);
 BENCHMARK(BM_TreeChartLayout)->Apply(Sizes);

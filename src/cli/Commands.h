@@ -23,8 +23,14 @@ int RunMembers(const CliOptions& options, const std::string& path, const std::st
 /// What "tree" prints and draws besides the root.
 struct TreeRequest {
     bool descendants = false;  // the descendant chart instead of the ancestors
+    std::string chart;         // ancestors, descendants, hourglass, dynasty or fan; empty: ancestors
+    std::string style;         // boxes or compact; empty: compact
+    int generations = 0;       // how many the pictures show, the root's included; 0: all
     std::string svgOut;        // also drawn as SVG here, when not empty
     std::string pngOut;        // also drawn as PNG here, when not empty
+    std::string pdfOut;        // also drawn as PDF here, when not empty
+    std::string poster;        // the PDF as a poster on these sheets (a4 or a3); empty: one page
+    bool fit = false;          // the poster on one sheet
 };
 /// The ancestor (or descendant) chart of one Sim (by full name) or of the deepest
 /// family, as text, and as pictures when asked.

@@ -12,6 +12,7 @@
 #include "base/ControlCharacters.h"
 #include "base/FileIO.h"
 #include "PngTreePainter.h"
+#include "PosterPdf.h"
 #include "familytree/ChartLayout.h"
 #include "familytree/FamilyTree.h"
 #include "familytree/SvgTreePainter.h"
@@ -78,7 +79,17 @@ int RunTree(const CliOptions& options, const std::string& path, const std::strin
         return kExitError;
     }
     tree.SetRoot(rootId);
-    const ChartKind kind = request.descendants ? ChartKind::Descendants : ChartKind::Ancestors;
+    const std::string chart = !request.chart.empty() ? request.chart : request.descendants ? "descendants" : "ancestors";
+    ChartKind kind = ChartKind::Ancestors;
+    if (chart == "descendants") kind = ChartKind::Descendants;
+    else if (chart == "hourglass") kind = ChartKind::Hourglass;
+    else if (chart == "dynasty") kind = ChartKind::Dynasty;
+    else if (chart == "fan") kind = ChartKind::Fan;
+    ChartOptions chartOptions;
+    chartOptions.style = request.style == "boxes" ? ChartStyle::Boxes : ChartStyle::Compact;
+    chartOptions.generations = request.generations;
+    const bool up = kind == ChartKind::Ancestors || kind == ChartKind::Fan || kind == ChartKind::Hourglass;
+    const bool down = kind == ChartKind::Descendants || kind == ChartKind::Dynasty || kind == ChartKind::Hourglass;
     // Printed as the lines come: a chart tens of thousands of generations deep is
     // never held whole. Control characters in names are shown, not sent to the terminal.
     ChartExtent extent;
@@ -86,21 +97,46 @@ int RunTree(const CliOptions& options, const std::string& path, const std::strin
         std::cout << EscapeControlCharacters(line) << '\n';
         if (!request.pngOut.empty()) extent.Add(line);
     };
-    if (request.descendants)
-        EmitDescendantChart(tree, hood.registry, print);
-    else
-        EmitAncestorChart(tree, hood.registry, print);
+    if (up) EmitAncestorChart(tree, hood.registry, print);
+    if (down) EmitDescendantChart(tree, hood.registry, print);
     if (!request.svgOut.empty()) {
         SvgTreePainter measure(0, 0);
-        const ChartLayout layout = LayOutChart(tree, hood.registry, measure, kind, ChartOrientation::Upright);
+        const ChartLayout layout = LayOutChart(tree, hood.registry, measure, kind, ChartOrientation::Upright, chartOptions);
         SvgTreePainter svg(layout.width, layout.height);
         DrawChart(layout, svg);
         if (!WritePicture(request.svgOut, svg.Document())) return kExitError;
     }
+    if (!request.pdfOut.empty()) {
+        PngTreePainter measure(0, 0);
+        const ChartLayout layout = LayOutChart(tree, hood.registry, measure, kind, ChartOrientation::Upright, chartOptions);
+        std::string bytes;
+        bool made = false;
+        if (!request.poster.empty()) {
+            std::string title = CliText("%1 of %2");
+            const std::string names[] = {CliText("Ancestors"), CliText("Descendants"), CliText("Hourglass"),
+                                         CliText("Dynasty"), CliText("Fan")};
+            const size_t at1 = title.find("%1");
+            if (at1 != std::string::npos) title.replace(at1, 2, names[static_cast<int>(kind)]);
+            const size_t at2 = title.find("%2");
+            if (at2 != std::string::npos) title.replace(at2, 2, tree.SimOf(hood.registry, tree.RootIndex())->ShownFullName());
+            made = PosterPdf(layout, title, request.poster, request.fit, bytes);
+        } else {
+            PngTreePainter pdf(layout.width, layout.height, &bytes);
+            DrawChart(layout, pdf);
+            made = pdf.FinishPdf();
+        }
+        if (!made) {
+            std::cerr << CliText("Cannot draw the chart as PDF.\n");
+            return kExitError;
+        }
+        if (!WritePicture(request.pdfOut, bytes)) return kExitError;
+    }
     if (!request.pngOut.empty()) {
         // Refused before laying out: the layout of such a chart alone would take
-        // gigabytes, for a picture that cannot be made.
-        if (extent.MinWidth() > kMaxPngSide || extent.MinHeight() > kMaxPngSide) {
+        // gigabytes, for a picture that cannot be made. (Only the plain charts are
+        // this wide; the others are measured once laid out.)
+        if (request.generations == 0 && (kind == ChartKind::Ancestors || kind == ChartKind::Descendants) &&
+            (extent.MinWidth() > kMaxPngSide || extent.MinHeight() > kMaxPngSide)) {
             std::cerr << "Cannot draw the chart as PNG: its " << extent.namesPerLevel.size()
                       << " generations, with up to " << extent.widest << " names on one, need at least "
                       << extent.MinWidth() << " x " << extent.MinHeight() << " pixels; a PNG picture can be at most "
@@ -108,7 +144,12 @@ int RunTree(const CliOptions& options, const std::string& path, const std::strin
             return kExitError;
         }
         PngTreePainter measure(0, 0);
-        const ChartLayout layout = LayOutChart(tree, hood.registry, measure, kind, ChartOrientation::Upright);
+        const ChartLayout layout = LayOutChart(tree, hood.registry, measure, kind, ChartOrientation::Upright, chartOptions);
+        if (layout.width > kMaxPngSide || layout.height > kMaxPngSide) {
+            std::cerr << CliText("Cannot draw the chart as PNG: at ") << layout.width << " x " << layout.height
+                      << CliText(" pixels it is too large.\n");
+            return kExitError;
+        }
         PngTreePainter png(layout.width, layout.height);
         DrawChart(layout, png);
         std::string bytes;

@@ -66,6 +66,20 @@ int main(int argc, char** argv) {
                    CliText("Print and draw the descendant chart (children below each Sim) instead"));
     tree->add_option("--svg", treeRequest.svgOut, CliText("Also write the chart as an SVG picture"));
     tree->add_option("--png", treeRequest.pngOut, CliText("Also write the chart as a PNG picture at normal size"));
+    tree->add_option("--pdf", treeRequest.pdfOut, CliText("Also write the chart as a PDF document"));
+    tree->add_option("--poster", treeRequest.poster,
+                     CliText("Make the PDF a poster on A4 or A3 sheets, at normal size over as many as it needs"))
+        ->check(CLI::IsMember({"a4", "a3"}));
+    tree->add_flag("--fit", treeRequest.fit, CliText("Fit the poster on one sheet"));
+    tree->add_option("--chart", treeRequest.chart,
+                     CliText("The kind of chart: ancestors, descendants, hourglass, dynasty or fan"))
+        ->check(CLI::IsMember({"ancestors", "descendants", "hourglass", "dynasty", "fan"}));
+    tree->add_option("--style", treeRequest.style,
+                     CliText("How the pictures show each Sim: boxes (name, life stage, sign) or compact (first names)"))
+        ->check(CLI::IsMember({"boxes", "compact"}));
+    tree->add_option("--generations", treeRequest.generations,
+                     CliText("How many generations the pictures show, the root's included (default: all)"))
+        ->check(CLI::Range(1, 1000000));
     CLI::App* familyData = app.add_subcommand("family-data", CliText("Print every Sim with its parents, as the tree set-up writes it"));
     familyData->add_option("FILE", file, CliText("Neighborhood file"))->required();
     CLI::App* homeless = app.add_subcommand("homeless", CliText("Print the homeless families: name, member count, members"));

@@ -62,3 +62,33 @@ awk '
     exit bad
   }' "$work/lily.svg" >"$work/check" || fail "Lily Hartwell's chart: $(cat "$work/check")"
 file "$work/lily.png" | grep -q 'PNG image data' || fail "no PNG of Lily Hartwell's chart"
+
+# Every kind of chart in framed boxes, as SVG, PNG and PDF: each box a <rect> followed by
+# its name; the hourglass prints the ancestors and then the descendants.
+for kind in ancestors descendants hourglass dynasty fan; do
+  expect_rc 0 "$cli" "${inst[@]}" tree "$example" "Daniel Hartwell" --chart "$kind" --style boxes \
+    --svg "$work/$kind.svg" --png "$work/$kind.png" --pdf "$work/$kind.pdf"
+  xmllint --noout "$work/$kind.svg" || fail "$kind: the SVG is not well-formed XML"
+  rsvg-convert -o "$work/$kind-rendered.png" "$work/$kind.svg" || fail "$kind: the SVG does not render"
+  file "$work/$kind.png" | grep -q 'PNG image data' || fail "$kind: no PNG written"
+  [[ $(head -c 5 "$work/$kind.pdf") == "%PDF-" ]] || fail "$kind: no PDF written"
+done
+grep -A1 '<rect .*rx=' "$work/ancestors.svg" | grep -q '>Daniel Hartwell</text>' || fail "no framed box for Daniel Hartwell"
+grep -q '<path d="M ' "$work/fan.svg" || fail "no fan segments"
+[[ $(head -n1 "$work/out") == "Daniel Hartwell" ]] || fail "fan text: $(head -n1 "$work/out")"
+expect_rc 0 "$cli" "${inst[@]}" tree "$example" "Daniel Hartwell" --chart hourglass
+[[ $(grep -c '^Daniel Hartwell$' "$work/out") == 2 ]] || fail "hourglass text: $(cat "$work/out")"
+# A generations limit: one generation is the root's box alone.
+expect_rc 0 "$cli" "${inst[@]}" tree "$example" "Lily Hartwell" --generations 1 --style boxes --svg "$work/one.svg"
+[[ $(grep -c '<rect .*rx=' "$work/one.svg") == 1 ]] || fail "one generation: $(grep -c '<rect' "$work/one.svg") boxes"
+expect_rc 2 "$cli" "${inst[@]}" tree "$example" "Lily Hartwell" --chart pedigree
+expect_rc 2 "$cli" "${inst[@]}" tree "$example" "Lily Hartwell" --generations 0
+
+# A poster: the hourglass spread over A4 sheets takes several pages, fitted it takes one.
+expect_rc 0 "$cli" "${inst[@]}" tree "$example" "Lily Hartwell" --chart hourglass --style boxes --pdf "$work/poster.pdf" --poster a4
+[[ $(head -c 5 "$work/poster.pdf") == "%PDF-" ]] || fail "no poster written"
+pages=$(grep -ac '/Type /Page\b' "$work/poster.pdf")
+((pages > 1)) || fail "the poster has $pages pages"
+expect_rc 0 "$cli" "${inst[@]}" tree "$example" "Lily Hartwell" --chart hourglass --pdf "$work/one.pdf" --poster a3 --fit
+[[ $(grep -ac '/Type /Page\b' "$work/one.pdf") == 1 ]] || fail "a fitted poster is not one page"
+expect_rc 2 "$cli" "${inst[@]}" tree "$example" "Lily Hartwell" --pdf "$work/one.pdf" --poster letter

@@ -5,6 +5,9 @@
 #include <sstream>
 
 #include <wx/app.h>
+#include <wx/choice.h>
+#include <wx/config.h>
+#include <wx/statusbr.h>
 #include <wx/image.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
@@ -13,6 +16,7 @@
 #include "common/ResBitmap.h"
 #include <wx/print.h>
 #include <wx/textctrl.h>
+#include <wx/textdlg.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
@@ -45,7 +49,12 @@ void Tool(FamilyTreeWindow* tree, int id) {
 
 class TreeWindowTest : public FrameTest {
 protected:
-    NestrelFrame& Build() { return BuildEmptyFrame(); }
+    /// These tests read the chart's names as the names-only style shows them (first
+    /// names); the framed boxes have tests of their own.
+    NestrelFrame& Build() {
+        wxConfigBase::Get()->Write(ConfigKey::TreeCompact, "1");
+        return BuildEmptyFrame();
+    }
     /// Three generations: Kid with Mom and Dad, Mom with her mother Gran.
     void Family3(SimRegistry& registry) {
         Family* lee = AddFamily(registry, "Lee");
@@ -655,6 +664,240 @@ TEST_F(TreeChartWindowTest, OrientationIsRememberedAndDescendantsAndRefreshRebui
     EXPECT_EQ(tree->Tree().RootSimId(), -1);
     EXPECT_TRUE(tree->Layout().Empty());
     PaintNow(tree);
+    tree->Close(true);
+}
+
+/// The chart kinds, the framed boxes, folding, the keyboard and the history.
+class TreeNavigationWindowTest : public TreeChartWindowTest {
+protected:
+    NestrelFrame& BuildBoxed() {
+        wxConfigBase::Get()->Write(ConfigKey::TreeCompact, "0");
+        wxConfigBase::Get()->Write(ConfigKey::TreeGenerations, "0");
+        return BuildEmptyFrame();
+    }
+    static void Key(FamilyTreeWindow* tree, int code, bool alt = false) {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = code;
+        key.m_altDown = alt;
+        key.SetEventObject(tree->Canvas());
+        tree->Canvas()->GetEventHandler()->ProcessEvent(key);
+    }
+    static void ChooseKind(FamilyTreeWindow* tree, ChartKind kind) {
+        tree->KindChoice()->SetSelection(static_cast<int>(kind));
+        wxCommandEvent choose(wxEVT_CHOICE, FamilyTreeWindow::ID_CHART_KIND);
+        choose.SetInt(static_cast<int>(kind));
+        choose.SetEventObject(tree->KindChoice());
+        tree->KindChoice()->GetEventHandler()->ProcessEvent(choose);
+    }
+    static const ChartBox* BoxOf(FamilyTreeWindow* tree, int32_t simId) {
+        const int box = BoxOfSim(tree->Layout(), simId);
+        return box < 0 ? nullptr : &tree->Layout().boxes[static_cast<size_t>(box)];
+    }
+};
+
+TEST_F(TreeNavigationWindowTest, ChartKindsFoldingKeysAndBackWorkInTheWindow) {
+    NestrelFrame& frame = BuildBoxed();
+    Family3(frame.Registry());
+    Sim* baby = AddMember(frame.Registry(), frame.Registry().families.FindByName("Lee"), "Baby", kLeo, true);
+    baby->mom.SetSim(kid->id);
+    mom->SetPartner(frame.Registry(), 1, dad->id);
+    FamilyTreeWindow* tree = OpenOnDeepest(frame);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->Tree().RootSimId(), baby->id);
+    tree->ShowSim(kid->id);
+    // Framed boxes by default: the full name first, then life stage and sign.
+    const ChartBox* root = BoxOf(tree, kid->id);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->text, "Kid Lee");
+    EXPECT_TRUE(root->framed && root->root);
+    EXPECT_FALSE(root->details.empty());
+    PaintNow(tree);
+
+    // Every kind from the chart choice.
+    for (ChartKind kind : {ChartKind::Descendants, ChartKind::Hourglass, ChartKind::Dynasty, ChartKind::Fan,
+                           ChartKind::Ancestors}) {
+        ChooseKind(tree, kind);
+        EXPECT_EQ(tree->Kind(), kind);
+        EXPECT_FALSE(tree->Layout().Empty());
+        PaintNow(tree);
+    }
+    ChooseKind(tree, ChartKind::Hourglass);
+    EXPECT_NE(BoxOf(tree, gran->id), nullptr);
+    EXPECT_NE(BoxOf(tree, baby->id), nullptr);
+    EXPECT_TRUE(tree->GetToolBar()->GetToolEnabled(FamilyTreeWindow::ID_SIDEWAYS));
+    ChooseKind(tree, ChartKind::Fan);
+    EXPECT_FALSE(tree->GetToolBar()->GetToolEnabled(FamilyTreeWindow::ID_SIDEWAYS));
+    ChooseKind(tree, ChartKind::Ancestors);
+
+    // A click on Mom's marker folds her branch away (Gran goes), another shows it again.
+    const auto markerOf = [&](int32_t simId) -> wxPoint {
+        for (const ChartMarker& marker : tree->Layout().markers)
+            if (marker.simId == simId) {
+                const double zoom = tree->Zoom();
+                return tree->Canvas()->CalcScrolledPosition(wxPoint(static_cast<int>(marker.x * zoom),
+                                                                    static_cast<int>(marker.y * zoom))) +
+                       tree->Canvas()->ChartOffset();
+            }
+        return {-1, -1};
+    };
+    wxPoint at = markerOf(mom->id);
+    ASSERT_NE(at, wxPoint(-1, -1));
+    Click(tree, at);
+    EXPECT_EQ(BoxOf(tree, gran->id), nullptr);
+    EXPECT_EQ(tree->Tree().RootSimId(), kid->id) << "a marker is no name";
+    wxMilliSleep(700);  // not a double click
+    at = markerOf(mom->id);
+    Click(tree, at);
+    EXPECT_NE(BoxOf(tree, gran->id), nullptr);
+    wxMilliSleep(700);
+
+    // The generations limit: two generations leave Gran out, and are remembered.
+    tree->GenerationsChoice()->SetSelection(2);
+    wxCommandEvent limit(wxEVT_CHOICE, FamilyTreeWindow::ID_GENERATIONS);
+    limit.SetInt(2);
+    limit.SetEventObject(tree->GenerationsChoice());
+    tree->GenerationsChoice()->GetEventHandler()->ProcessEvent(limit);
+    EXPECT_EQ(tree->Options().generations, 2);
+    EXPECT_EQ(BoxOf(tree, gran->id), nullptr);
+    EXPECT_EQ(ReadConfigText(ConfigKey::TreeGenerations), "2");
+    tree->SetGenerations(0);
+
+    // The keyboard: Up from Kid goes to a parent, Up again to Gran; the status bar says
+    // what she is to Kid; Enter makes her the root; Back returns to Kid, Forward to Gran.
+    tree->Canvas()->SetFocus();
+    EXPECT_EQ(tree->SelectedSim(), kid->id);
+    Key(tree, WXK_UP);
+    const int32_t parent = tree->SelectedSim();
+    EXPECT_TRUE(parent == mom->id || parent == dad->id) << parent;
+    if (parent == dad->id) Key(tree, WXK_LEFT);
+    EXPECT_EQ(tree->SelectedSim(), mom->id);
+    Key(tree, WXK_RIGHT);
+    EXPECT_EQ(tree->SelectedSim(), dad->id);
+    Key(tree, WXK_LEFT);
+    Key(tree, WXK_UP);
+    EXPECT_EQ(tree->SelectedSim(), gran->id);
+    EXPECT_EQ(Utf8(tree->GetStatusBar()->GetStatusText()), tree->RelationText(gran->id));
+    EXPECT_NE(tree->RelationText(gran->id).find("Gran Lee: "), std::string::npos);
+    EXPECT_NE(tree->RelationText(gran->id).find("Kid Lee"), std::string::npos);
+    Key(tree, WXK_RETURN);
+    EXPECT_EQ(tree->Tree().RootSimId(), gran->id);
+    EXPECT_TRUE(tree->History().CanGoBack());
+    Key(tree, WXK_LEFT, true);
+    EXPECT_EQ(tree->Tree().RootSimId(), kid->id);
+    Key(tree, WXK_RIGHT, true);
+    EXPECT_EQ(tree->Tree().RootSimId(), gran->id);
+    Key(tree, WXK_BACK);
+    EXPECT_EQ(tree->Tree().RootSimId(), kid->id);
+    EXPECT_EQ(tree->GetToolBar()->GetToolEnabled(FamilyTreeWindow::ID_BACK), tree->History().CanGoBack());
+    EXPECT_TRUE(tree->GetToolBar()->GetToolEnabled(FamilyTreeWindow::ID_FORWARD));
+    // Down from Kid in the descendants: Baby.
+    ChooseKind(tree, ChartKind::Descendants);
+    Key(tree, WXK_DOWN);
+    EXPECT_EQ(tree->SelectedSim(), baby->id);
+
+    // Home: the Sim selected in the main window.
+    frame.RefreshFamilies();
+    ChooseFamily(frame, "Lee");
+    ChooseSim(frame, "Dad");
+    Key(tree, WXK_HOME);
+    EXPECT_EQ(tree->Tree().RootSimId(), dad->id);
+
+    // Ctrl+F: a name is found and selected; an unknown one is reported.
+    ChooseKind(tree, ChartKind::Hourglass);
+    EXPECT_TRUE(tree->FindName("kid"));
+    EXPECT_EQ(tree->SelectedSim(), kid->id);
+    const auto typed = [](const char* text) {
+        return Answer<wxTextEntryDialog>([text](wxTextEntryDialog* ask) {
+            EXPECT_EQ(Utf8(ask->GetTitle()), "Find");
+            ask->SetValue(text);
+            return wxID_OK;
+        });
+    };
+    wxTEST_DIALOG(tree->FindAsked(), typed("Baby"));
+    EXPECT_EQ(tree->SelectedSim(), baby->id);
+    wxTEST_DIALOG(tree->FindAsked(), typed("Nobody"), ExpectMessageBox(wxID_OK, "No name in the chart holds \"Nobody\".", "Message"));
+    PaintNow(tree);
+    tree->Close(true);
+}
+
+TEST_F(TreeNavigationWindowTest, NamesOnlyIsRememberedAndFitReachesAWideChart) {
+    NestrelFrame& frame = BuildBoxed();
+    Family* lee = AddFamily(frame.Registry(), "Lee");
+    Sim* root = AddMember(frame.Registry(), lee, "Root", kLeo, false);
+    for (int i = 0; i < 400; ++i)
+        AddMember(frame.Registry(), lee, "Descendant" + std::to_string(1000 + i), kLeo, false)->mom.SetSim(root->id);
+    FamilyTreeWindow* tree = OpenTree(frame);
+    ASSERT_NE(tree, nullptr);
+    tree->SetSize(750, 640);
+    PumpEvents();
+    tree->SetKind(ChartKind::Descendants);
+    tree->ShowSim(root->id);
+    Switch(tree, FamilyTreeWindow::ID_COMPACT, true);
+    EXPECT_EQ(tree->Options().style, ChartStyle::Compact);
+    EXPECT_EQ(ReadConfigText(ConfigKey::TreeCompact), "1");
+    EXPECT_EQ(tree->Layout().boxes[0].text, "Root");
+    Switch(tree, FamilyTreeWindow::ID_COMPACT, false);
+    EXPECT_EQ(tree->Layout().boxes[0].text, "Root Lee");
+    // Far wider than the smallest zoom step allows to fit: Fit still shows all of it.
+    ASSERT_GT(tree->Layout().width * kMinZoom, tree->Canvas()->GetClientSize().x);
+    Tool(tree, FamilyTreeWindow::ID_ZOOM_FIT);
+    EXPECT_LE(tree->Canvas()->ChartArea().x, tree->Canvas()->GetClientSize().x + 1);
+    PaintNow(tree);
+    // At normal size only what is in view is drawn.
+    tree->SetZoom(1.0);
+    PaintNow(tree);
+    EXPECT_LT(tree->Canvas()->BoxesDrawn(), 40u);
+    EXPECT_GT(tree->Canvas()->BoxesDrawn(), 0u);
+    // Zoomed in, the overview shows in the corner; a click on its middle moves the view
+    // to the chart's middle. Fitted, the chart needs no overview.
+    const wxRect map = tree->Canvas()->MinimapRect();
+    ASSERT_FALSE(map.IsEmpty());
+    Click(tree, wxPoint(map.x + map.width / 2, map.y + map.height / 2));
+    const wxSize client = tree->Canvas()->GetClientSize();
+    const wxPoint middle = tree->Canvas()->CalcUnscrolledPosition(wxPoint(client.x / 2, client.y / 2));
+    EXPECT_NEAR(middle.x, tree->Layout().width / 2, client.x / 4 + 20);
+    EXPECT_EQ(tree->Tree().RootSimId(), root->id) << "a click on the overview chooses no Sim";
+    PaintNow(tree);
+    Tool(tree, FamilyTreeWindow::ID_ZOOM_FIT);
+    EXPECT_TRUE(tree->Canvas()->MinimapRect().IsEmpty());
+    tree->SetZoom(1.0);
+    Switch(tree, FamilyTreeWindow::ID_MINIMAP, false);
+    EXPECT_TRUE(tree->Canvas()->MinimapRect().IsEmpty());
+    // Saved as PDF and as SVG with each box a <rect> and its name.
+    std::string error;
+    ASSERT_TRUE(tree->SavePicture(root_ / "chart.pdf", &error)) << error;
+    std::ifstream pdf(root_ / "chart.pdf");
+    std::string head(5, '\0');
+    pdf.read(head.data(), 5);
+    EXPECT_EQ(head, "%PDF-");
+    ASSERT_TRUE(tree->SavePicture(root_ / "chart.svg", &error)) << error;
+    std::ifstream in(root_ / "chart.svg");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find(">Descendant1399 Lee</text>"), std::string::npos);
+    EXPECT_FALSE(tree->SavePicture(root_ / "chart.gif", &error));
+    tree->Close(true);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TreeNavigationWindowTest, BackAndForwardPassOverSimsDeletedSinceTheyWereShown) {
+    NestrelFrame& frame = BuildBoxed();
+    Family3(frame.Registry());
+    FamilyTreeWindow* tree = OpenTree(frame);
+    ASSERT_NE(tree, nullptr);
+    tree->ShowSim(gran->id);
+    tree->ShowSim(mom->id);
+    tree->ShowSim(kid->id);
+    frame.Registry().RemoveSim(mom);
+    mom = nullptr;
+    tree->GoBack();
+    EXPECT_EQ(tree->Tree().RootSimId(), gran->id);
+    tree->GoForward();
+    EXPECT_EQ(tree->Tree().RootSimId(), kid->id);
+    EXPECT_FALSE(tree->History().CanGoForward());
     tree->Close(true);
 }
 

@@ -81,6 +81,35 @@ ShotRegistration descendantsShot("family-tree-descendants", [](ShotContext& shot
     return tree;
 });
 
+// The other kinds of chart, of the Sim in the middle of the example's biggest family.
+FamilyTreeWindow* KindShot(ShotContext& shot, ChartKind kind, bool fromDeepest) {
+    auto* tree = new FamilyTreeWindow(&shot.frame, shot.frame.Registry());
+    tree->SetSize(900, 640);
+    tree->Show();
+    tree->ShowDeepest();
+    // The deepest Sim's father: his parents above him and his children below.
+    if (!fromDeepest) {
+        const Sim* deepest = shot.frame.Registry().FindSim(tree->Tree().RootSimId());
+        if (deepest != nullptr && deepest->dad.Sim(shot.frame.Registry()) != nullptr)
+            tree->ShowSim(deepest->dad.simId);
+    }
+    tree->SetKind(kind);
+    tree->ZoomToFit();
+    return tree;
+}
+
+ShotRegistration hourglassShot("family-tree-hourglass", [](ShotContext& shot) -> wxWindow* {
+    return KindShot(shot, ChartKind::Hourglass, false);
+});
+
+ShotRegistration dynastyShot("family-tree-dynasty", [](ShotContext& shot) -> wxWindow* {
+    return KindShot(shot, ChartKind::Dynasty, false);
+});
+
+ShotRegistration fanShot("family-tree-fan", [](ShotContext& shot) -> wxWindow* {
+    return KindShot(shot, ChartKind::Fan, true);
+});
+
 ShotRegistration setupShot("tree-setup", [](ShotContext& shot) -> wxWindow* {
     shot.frame.Registry().SortAndIndex();
     return new TreeSetupDialog(&shot.frame, shot.frame.Registry());

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 /// How the family tree window and its printouts scale a chart: zoom steps, fitting a
@@ -18,22 +19,39 @@ double ZoomOut(double zoom);
 /// area (never below the smallest zoom).
 double FitZoom(int chartWidth, int chartHeight, int areaWidth, int areaHeight);
 
+/// The smallest scale "Fit" goes to: boxes are dots by then, and the whole chart of a
+/// neighborhood of a hundred thousand Sims fits a window.
+constexpr double kSmallestFitZoom = 0.0005;
+
+/// The largest scale, not above normal size, at which the whole chart fits in the area,
+/// however small that is (down to kSmallestFitZoom).
+double WholeChartZoom(int chartWidth, int chartHeight, int areaWidth, int areaHeight);
+
+/// Below this scale names are not drawn, only their boxes.
+constexpr double kNamesZoom = 0.2;
+
 /// The scale a chart opens at: fitted to the area when names stay readable there,
 /// else normal size (the window then scrolls to the root).
 double OpeningZoom(int chartWidth, int chartHeight, int areaWidth, int areaHeight);
 
-/// One printed page: the part of the chart (in chart pixels) it shows.
+/// One printed page: the part of the chart (in chart pixels) it shows, and where the
+/// page lies in the poster (row and column from 0).
 struct PrintPage {
     int x = 0;
     int y = 0;
     int width = 0;
     int height = 0;
+    int row = 0;
+    int column = 0;
 };
 
 /// How a chart is printed: the scale from chart pixels to page pixels and the pages.
 struct PrintPlan {
     double scale = 1;
     std::vector<PrintPage> pages;
+    int rows = 0;
+    int columns = 0;
+    int overlap = 0;  // chart pixels each page repeats of its neighbours' edges
 };
 
 /// Fit: one page, the chart scaled down (never up) to the printable area. Spread: the
@@ -41,6 +59,14 @@ struct PrintPlan {
 /// many pages across and down as it needs, row by row. An empty chart or page area
 /// gives no pages.
 PrintPlan PlanPrint(int chartWidth, int chartHeight, int pageWidth, int pageHeight, bool fit, double normalScale);
+/// The same for a poster: spread pages repeat `overlap` chart pixels of the page before
+/// them (left and above), so that the sheets can be trimmed and glued edge to edge.
+PrintPlan PlanPoster(int chartWidth, int chartHeight, int pageWidth, int pageHeight, bool fit, double normalScale,
+                     int overlap);
+
+/// The label a poster's page carries: "Page 3 of 6 (row 2, column 1)"; one page is
+/// just "Page 1 of 1".
+std::string PosterPageLabel(const PrintPlan& plan, int page);
 
 /// The largest picture the drawing library makes: so many pixels a side, and a pixel
 /// count that keeps the picture's memory within reason.

@@ -16,6 +16,17 @@ int32_t ParentId(const SimRegistry& registry, const ParentRef& ref) {
 
 std::string ParentLeafText(const std::string& displayName) { return displayName + " " + tr("(d)"); }
 
+ChartParent ParentSide(const FamilyTree& tree, const SimRegistry& registry, int index, bool mother) {
+    const FamTreeNode& node = tree.Nodes()[static_cast<size_t>(index)];
+    const int parent = mother ? node.momNode : node.dadNode;
+    if (parent >= 0 && tree.SimOf(registry, parent) != nullptr) return {parent, {}};
+    const Sim* sim = tree.SimOf(registry, index);
+    if (sim == nullptr) return {};
+    const std::string name = (mother ? sim->mom : sim->dad).ShownName(registry);
+    if (name.empty()) return {};
+    return {-1, ParentLeafText(name)};
+}
+
 void FamilyTree::Build(const SimRegistry& registry) {
     Clear();
     nodes_.reserve(registry.allSims.Count());
@@ -148,47 +159,6 @@ std::vector<int> FamilyTree::LineDepths(const SimRegistry& registry, bool mother
     return depth;
 }
 
-int FamilyTree::LineDepth(const SimRegistry& registry, int index, bool mother) const {
-    // One chain walked with memory of the nodes on it: linear, and safe on cycles.
-    std::vector<int> path;
-    std::unordered_map<int, int> position;
-    int cur = index;
-    int base = 0;
-    while (true) {
-        const Sim* sim = SimOf(registry, cur);
-        if (sim == nullptr) {
-            base = 0;
-            break;
-        }
-        auto seen = position.find(cur);
-        if (seen != position.end()) {
-            const size_t from = static_cast<size_t>(seen->second);
-            base = static_cast<int>(path.size() - from);
-            path.resize(from);
-            break;
-        }
-        const FamTreeNode& node = nodes_[static_cast<size_t>(cur)];
-        int parent = mother ? node.momNode : node.dadNode;
-        if (parent >= 0 && SimOf(registry, parent) == nullptr) parent = -1;
-        if (parent < 0) {
-            const ParentRef& ref = mother ? sim->mom : sim->dad;
-            base = ref.DisplayName(registry).empty() ? 0 : 1;
-            break;
-        }
-        position.emplace(cur, static_cast<int>(path.size()));
-        path.push_back(cur);
-        cur = parent;
-    }
-    return base + static_cast<int>(path.size());
-}
-
-int FamilyTree::GenerationCount(const SimRegistry& registry, int index) const {
-    if (SimOf(registry, index) == nullptr) return 0;
-    const int mom = LineDepth(registry, index, true);
-    const int dad = LineDepth(registry, index, false);
-    return mom > dad ? mom : dad;
-}
-
 int32_t FamilyTree::FindDeepestSim(const SimRegistry& registry) const {
     const std::vector<int> mom = LineDepths(registry, true);
     const std::vector<int> dad = LineDepths(registry, false);
@@ -207,49 +177,6 @@ int32_t FamilyTree::FindDeepestSim(const SimRegistry& registry) const {
 void FamilyTree::SetRoot(int32_t simId) {
     const int index = NodeOf(simId);
     if (index >= 0) root_ = index;
-}
-
-void FamilyTree::Draw(const SimRegistry& registry, TreePainter& painter, int x, int y, int width,
-                      int maxGenerations) const {
-    if (root_ < 0) return;
-    DrawNode(registry, painter, root_, x, y, width, maxGenerations > 0 ? maxGenerations : -1);
-}
-
-void FamilyTree::DrawNode(const SimRegistry& registry, TreePainter& painter, int index, int x, int y, int width,
-                          int generationsLeft) const {
-    // The width halves every generation, so the recursion ends after at most 31 levels
-    // whatever the parent links are, cycles included.
-    const Sim* sim = SimOf(registry, index);
-    if (sim == nullptr || width <= 0 || x < 0 || y < 0 || generationsLeft == 0) return;
-    const std::string text = sim->firstName;
-    const TreePainter::Extent size = painter.Measure(text);
-    const int centre = x + width / 2;
-    painter.Text(text, centre - size.width / 2, y);
-    const int parentY = y - size.height - 30;
-    const int left = generationsLeft < 0 ? -1 : generationsLeft - 1;
-    if (left == 0) return;
-    if (DrawParent(registry, painter, index, true, x, parentY, width / 2, left))
-        painter.Line(centre, y, x + width / 4, parentY + size.height);
-    if (DrawParent(registry, painter, index, false, centre, parentY, width / 2, left))
-        painter.Line(centre, y, centre + width / 4, parentY + size.height);
-}
-
-bool FamilyTree::DrawParent(const SimRegistry& registry, TreePainter& painter, int index, bool mother, int px,
-                            int py, int pw, int generationsLeft) const {
-    const FamTreeNode& node = nodes_[static_cast<size_t>(index)];
-    const int parent = mother ? node.momNode : node.dadNode;
-    if (parent >= 0 && SimOf(registry, parent) != nullptr) {
-        DrawNode(registry, painter, parent, px, py, pw, generationsLeft);
-        return true;
-    }
-    const Sim* sim = SimOf(registry, index);
-    if (sim == nullptr) return false;
-    const std::string name = (mother ? sim->mom : sim->dad).ShownName(registry);
-    if (name.empty()) return false;
-    const std::string text = ParentLeafText(name);
-    const TreePainter::Extent size = painter.Measure(text);
-    painter.Text(text, px + pw / 2 - size.width / 2, py);
-    return true;
 }
 
 void FamilyTree::Clear() {

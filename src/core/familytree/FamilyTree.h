@@ -4,7 +4,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "familytree/TreePainter.h"
 
 class Sim;
 class SimRegistry;
@@ -36,18 +35,10 @@ public:
     /// The id of the Sim whose mother line or father line reaches furthest back; the
     /// earlier Sim wins a tie; -1 when no Sim has a parent recorded.
     int32_t FindDeepestSim(const SimRegistry& registry) const;
-    /// The generation count of the node at `index`: the longer of its mother line and
-    /// its father line. A line that comes back to a Sim already on it ends there.
-    int GenerationCount(const SimRegistry& registry, int index) const;
     /// Makes the node of this Sim the root; an id without a node leaves it as it was.
     void SetRoot(int32_t simId);
     int32_t RootSimId() const { return root_ < 0 ? -1 : nodes_[static_cast<size_t>(root_)].simId; }
     int RootIndex() const { return root_; }
-    /// Draws the chart of the root with its name's top-left span at (x, y, width);
-    /// nothing without a root. `maxGenerations` (0: no limit) stops the chart above
-    /// that many generations.
-    void Draw(const SimRegistry& registry, TreePainter& painter, int x, int y, int width,
-              int maxGenerations = 0) const;
     void Clear();
 
     const std::vector<FamTreeNode>& Nodes() const { return nodes_; }
@@ -59,13 +50,8 @@ public:
     std::string Label(const SimRegistry& registry, int index) const;
 
 private:
-    void DrawNode(const SimRegistry& registry, TreePainter& painter, int index, int x, int y, int width,
-                  int generationsLeft) const;
-    bool DrawParent(const SimRegistry& registry, TreePainter& painter, int index, bool mother, int px, int py,
-                    int pw, int generationsLeft) const;
     /// The depth of every node's line on one side, counted without recursion.
     std::vector<int> LineDepths(const SimRegistry& registry, bool mother) const;
-    int LineDepth(const SimRegistry& registry, int index, bool mother) const;
 
     void FileNode(int32_t simId, int index);
 
@@ -80,3 +66,13 @@ private:
 /// The name shown for a parent that is not a node of the tree: the typed name followed
 /// directly by "(d)".
 std::string ParentLeafText(const std::string& displayName);
+
+/// A parent of a node as every chart shows it: a node of the tree whose Sim still
+/// exists, else the parent's name as shown (decoded, a typed-in parent or a Sim that
+/// is no node) followed by "(d)", else nothing.
+struct ChartParent {
+    int node = -1;
+    std::string leaf;
+    bool Present() const { return node >= 0 || !leaf.empty(); }
+};
+ChartParent ParentSide(const FamilyTree& tree, const SimRegistry& registry, int index, bool mother);

@@ -4,8 +4,9 @@
 #include "familytree/TreePainter.h"
 
 /// Draws a family tree as an SVG document without a toolkit: names in a fixed-pitch
-/// font, underlined, black on white boxes, joined by black lines. Texts are measured
-/// with the font's metrics (every character the same advance).
+/// font, underlined, black on white boxes, joined by black lines; or framed boxes, each
+/// a <rect> followed by its <text>s, the name first. Texts are measured with the font's
+/// metrics (every character the same advance).
 class SvgTreePainter : public TreePainter {
 public:
     SvgTreePainter(int width, int height);
@@ -13,6 +14,10 @@ public:
     Extent Measure(const std::string& text) override;
     void Text(const std::string& text, int x, int y) override;
     void Line(int x1, int y1, int x2, int y2) override;
+    void Box(int x, int y, int width, int height, const BoxLook& look) override;
+    void BoxText(const std::string& text, int x, int y) override;
+    void Wedge(const WedgeShape& wedge, const BoxLook& look) override;
+    void TurnedText(const std::string& text, int cx, int cy, double degrees, double scale) override;
 
     /// The whole document.
     std::string Document() const;

@@ -6,28 +6,6 @@
 #include "model/Sim.h"
 #include "model/SimRegistry.h"
 
-namespace {
-
-// A parent side of a node as the chart shows it: a node of the tree, a typed-in name,
-// or nothing.
-struct Side {
-    int node = -1;
-    std::string leaf;
-};
-
-Side ParentSide(const FamilyTree& tree, const SimRegistry& registry, int index, bool mother) {
-    const FamTreeNode& node = tree.Nodes()[static_cast<size_t>(index)];
-    const int parent = mother ? node.momNode : node.dadNode;
-    if (parent >= 0 && tree.SimOf(registry, parent) != nullptr) return {parent, {}};
-    const Sim* sim = tree.SimOf(registry, index);
-    if (sim == nullptr) return {};
-    const std::string name = (mother ? sim->mom : sim->dad).ShownName(registry);
-    if (name.empty()) return {};
-    return {-1, ParentLeafText(name)};
-}
-
-
-}  // namespace
 
 std::vector<std::string> AncestorChartLines(const FamilyTree& tree, const SimRegistry& registry) {
     std::vector<std::string> lines;
@@ -82,8 +60,8 @@ void EmitAncestorChart(const FamilyTree& tree, const SimRegistry& registry, cons
         onPath[static_cast<size_t>(entry.node)] = 1;
         stack.push_back({entry.node, "", "", 0, true});
         // Pushed father first so that the mother comes out first.
-        const Side father = ParentSide(tree, registry, entry.node, false);
-        const Side mother = ParentSide(tree, registry, entry.node, true);
+        const ChartParent father = ParentSide(tree, registry, entry.node, false);
+        const ChartParent mother = ParentSide(tree, registry, entry.node, true);
         if (father.node >= 0 || !father.leaf.empty())
             stack.push_back({father.node, tr("Father: "), father.leaf, entry.depth + 1, false});
         if (mother.node >= 0 || !mother.leaf.empty())

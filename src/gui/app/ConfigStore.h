@@ -32,6 +32,8 @@ inline constexpr const char* MakeMatchLeaveOutRelatives = "MakeMatchLeaveOutRela
 inline constexpr const char* MatchmakerLeaveOutRelatives = "MatchmakerLeaveOutRelatives";
 inline constexpr const char* AutoSaveSeconds = "AutoSaveSeconds";  // between recovery copies; 0: none
 inline constexpr const char* TreeSideways = "TreeSideways";  // "1": family trees are drawn sideways
+inline constexpr const char* TreeCompact = "TreeCompact";    // "1": family trees show first names only
+inline constexpr const char* TreeGenerations = "TreeGenerations";  // how many generations trees show; "0": all
 }  // namespace ConfigKey
 
 /// The text stored under `key`, or the empty text when the store has none.

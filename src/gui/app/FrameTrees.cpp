@@ -1,4 +1,7 @@
 // The family tree commands: the parents' set-up dialog and the tree windows.
+#include <algorithm>
+#include <cstdlib>
+
 #include <wx/config.h>
 #include <wx/toplevel.h>
 
@@ -41,6 +44,19 @@ void NestrelFrame::OnShowTree(wxCommandEvent&) {
         wxConfigBase* config = wxConfigBase::Get();
         config->Write(ConfigKey::TreeSideways, sideways ? "1" : "0");
         config->Flush();
+    };
+    context.compact = ReadConfigText(ConfigKey::TreeCompact) == "1";
+    context.generations = std::max(0, std::atoi(ReadConfigText(ConfigKey::TreeGenerations).c_str()));
+    context.lookChanged = [](bool compact, int generations) {
+        wxConfigBase* config = wxConfigBase::Get();
+        config->Write(ConfigKey::TreeCompact, compact ? "1" : "0");
+        config->Write(ConfigKey::TreeGenerations, wxString::Format("%d", generations));
+        config->Flush();
+    };
+    // "Home": the Sim the player has selected in the lists now.
+    context.selectedSim = [this]() -> int32_t {
+        const int row = simListBox_->GetSelection();
+        return row != wxNOT_FOUND && row < static_cast<int>(simRowIds_.size()) ? simRowIds_[static_cast<size_t>(row)] : -1;
     };
     // A Sim edited from the chart: the lists show it and the neighborhood is modified.
     context.history = &history_;

@@ -338,13 +338,19 @@ TEST_F(ChartTest, EachChildHangsUnderTheCoupleThatAreItsParents) {
         EXPECT_EQ(w->simId, wendy->id);
         EXPECT_EQ(r->simId, -1);
         // The line down to a child starts where the line joining its parents runs.
+        // The line down to a child, followed back through the couple's stem when it hangs
+        // from one.
         const auto startOf = [&](const std::string& child) -> const ChartLine* {
             const ChartBox* c = BoxOf(chart, child);
+            const ChartLine* found = nullptr;
             for (const ChartLine& line : chart.lines)
                 if (orientation == ChartOrientation::Upright ? line.y2 == c->y && line.x2 == Centre(c)
                                                              : line.x2 == c->x && line.y2 == c->y + c->height / 2)
-                    return &line;
-            return nullptr;
+                    found = &line;
+            if (found == nullptr) return nullptr;
+            for (const ChartLine& stem : chart.lines)
+                if (&stem != found && stem.x2 == found->x1 && stem.y2 == found->y1) return &stem;
+            return found;
         };
         // The line joining a couple runs across (upright) or down (sideways) from the
         // descendant and ends at the partner: its far end lies within the partner's box.

@@ -85,3 +85,32 @@ TEST(ChartViewTest, PngPictureScaleShrinksToTheLargestPictureOrRefusesUnreadable
         }
     }
 }
+
+TEST(ChartViewTest, APosterRepeatsTheOverlapOnEachPageAndLabelsEveryPage) {
+    // 3000 x 500 chart pixels, 500 x 400 a page, 50 of them repeated: pages start every
+    // 450 across (seven of them to reach 3000) and every 350 down (two).
+    const PrintPlan poster = PlanPoster(3000, 500, 1000, 800, false, 2.0, 50);
+    EXPECT_EQ(poster.columns, 7);
+    EXPECT_EQ(poster.rows, 2);
+    ASSERT_EQ(poster.pages.size(), 14u);
+    EXPECT_EQ(poster.overlap, 50);
+    for (const PrintPage& page : poster.pages) {
+        EXPECT_EQ(page.x, page.column * 450);
+        EXPECT_EQ(page.y, page.row * 350);
+        EXPECT_LE(page.x + page.width, 3000);
+        EXPECT_LE(page.y + page.height, 500);
+    }
+    // Every chart pixel is on some page: the last ones reach the edges.
+    EXPECT_EQ(poster.pages.back().x + poster.pages.back().width, 3000);
+    EXPECT_EQ(poster.pages.back().y + poster.pages.back().height, 500);
+    EXPECT_EQ(PosterPageLabel(poster, 9), "Page 9 of 14 (row 2, column 2)");
+    EXPECT_EQ(PosterPageLabel(poster, 15), "");
+    // An overlap of a page or more is held to half a page, so the pages still advance.
+    EXPECT_EQ(PlanPoster(3000, 500, 1000, 800, false, 2.0, 5000).overlap, 200);
+    const PrintPlan one = PlanPoster(3000, 500, 1000, 800, true, 2.0, 50);
+    EXPECT_EQ(PosterPageLabel(one, 1), "Page 1 of 1");
+    // "Fit" reaches the whole of even the largest chart, down to dots.
+    EXPECT_NEAR(WholeChartZoom(57950, 451, 700, 500), 700.0 / 57950, 1e-9);
+    EXPECT_DOUBLE_EQ(WholeChartZoom(100, 100, 700, 500), 1.0);
+    EXPECT_DOUBLE_EQ(WholeChartZoom(100000000, 100, 700, 500), kSmallestFitZoom);
+}

@@ -1,7 +1,23 @@
-// The family tree model: links, generation counts, the deepest Sim and the drawing.
+// The family tree model: links, the deepest Sim, and what the chart of a root holds.
+#include <algorithm>
+
+#include "familytree/ChartLayout.h"
 #include "familytree/TreeFixture.h"
 
 namespace {
+
+/// The texts of the ancestor chart of the tree's root, in the layout's order.
+std::vector<std::string> ChartTexts(const FamilyTree& tree, const SimRegistry& reg) {
+    RecordingPainter measure;
+    std::vector<std::string> texts;
+    for (const ChartBox& box : LayOutChart(tree, reg, measure, ChartKind::Ancestors, ChartOrientation::Upright).boxes)
+        texts.push_back(box.text);
+    return texts;
+}
+
+bool Holds(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
 
 // Three generations with even-width names (so that centres are exact).
 class WorkedExample : public TreeTest {
@@ -22,46 +38,24 @@ protected:
     Sim *gm1, *gf1, *gm2, *gf2, *mom, *dad, *kid;
 };
 
-TEST_F(WorkedExample, ChartInA750PixelAreaPutsEachGenerationInHalfTheWidth) {
+TEST_F(WorkedExample, TheDeepestSimIsTheOneWhoseChartReachesFurthestBack) {
     FamilyTree tree = Built();
-    tree.SetRoot(tree.FindDeepestSim(reg));
-    ASSERT_EQ(tree.RootSimId(), kid->id);
-    RecordingPainter painter;
-    const int y = 640 - 60;
-    tree.Draw(reg, painter, 0, y, 750);
-    EXPECT_EQ(painter.CentreOf("Kidd"), 375);
-    EXPECT_EQ(painter.CentreOf("Mama"), 187);
-    EXPECT_EQ(painter.CentreOf("Papa"), 562);
-    EXPECT_EQ(painter.CentreOf("Gaaa"), 93);
-    EXPECT_EQ(painter.CentreOf("Gbbb"), 280);
-    EXPECT_EQ(painter.CentreOf("Gccc"), 468);
-    EXPECT_EQ(painter.CentreOf("Gddd"), 655);
-    EXPECT_EQ(painter.Find("Kidd")->y, y);
-    EXPECT_EQ(painter.Find("Mama")->y, y - 16 - 30);
-    EXPECT_EQ(painter.Find("Gaaa")->y, y - 2 * (16 + 30));
-    // Lines join the top centre of a name to the bottom centre of each parent's name.
-    ASSERT_EQ(painter.lines.size(), 6u);
-    const RecordingPainter::LineCall first = painter.lines[0];
-    // The mother's chart is drawn (and its lines) before the line to her.
-    EXPECT_EQ(first.x1, 187);
-    EXPECT_EQ(first.x2, 93);
-    const RecordingPainter::LineCall toMom = painter.lines[2];
-    EXPECT_EQ(toMom.x1, 375);
-    EXPECT_EQ(toMom.y1, y);
-    EXPECT_EQ(toMom.x2, 187);
-    EXPECT_EQ(toMom.y2, y - 30);
+    EXPECT_EQ(tree.FindDeepestSim(reg), kid->id);
+    tree.SetRoot(kid->id);
+    EXPECT_EQ(ChartTexts(tree, reg), (std::vector<std::string>{"Kidd", "Mama", "Papa", "Gaaa", "Gbbb", "Gccc", "Gddd"}));
 }
 
-TEST_F(WorkedExample, GenerationCountsAndTheDeepestSimFollowTheLines) {
-    FamilyTree tree = Built();
-    EXPECT_EQ(tree.GenerationCount(reg, tree.NodeOf(kid->id)), 2);
-    EXPECT_EQ(tree.GenerationCount(reg, tree.NodeOf(mom->id)), 1);
-    EXPECT_EQ(tree.GenerationCount(reg, tree.NodeOf(gm1->id)), 0);
-    // A typed-in grandmother above Gaaa makes Kidd's mother line three deep.
-    gm1->mom.SetName("Old Nan");
-    FamilyTree again = Built();
-    EXPECT_EQ(again.GenerationCount(reg, again.NodeOf(kid->id)), 3);
-    EXPECT_EQ(again.FindDeepestSim(reg), kid->id);
+TEST_F(TreeTest, ATypedInParentCountsAsAGenerationForTheDeepestSim) {
+    Family* lee = MakeFamily("Lee");
+    Sim* early = MakeSim(lee, "Early");
+    Sim* earlyMom = MakeSim(lee, "EarlyMom");
+    Sim* late = MakeSim(lee, "Late");
+    Sim* lateMom = MakeSim(lee, "LateMom");
+    Parents(early, earlyMom, nullptr);
+    Parents(late, lateMom, nullptr);
+    EXPECT_EQ(Built().FindDeepestSim(reg), early->id);  // a tie: the earlier Sim
+    lateMom->mom.SetName("Old Nan");
+    EXPECT_EQ(Built().FindDeepestSim(reg), late->id);
 }
 
 TEST_F(TreeTest, NoParentsMeansNoDeepestSimAndTheRootStays) {
@@ -75,10 +69,8 @@ TEST_F(TreeTest, NoParentsMeansNoDeepestSimAndTheRootStays) {
     tree.SetRoot(ann->id);
     tree.SetRoot(tree.FindDeepestSim(reg));
     EXPECT_EQ(tree.RootSimId(), ann->id);
-    RecordingPainter painter;
     FamilyTree empty = Built();
-    empty.Draw(reg, painter, 0, 500, 750);
-    EXPECT_TRUE(painter.texts.empty());
+    EXPECT_TRUE(ChartTexts(empty, reg).empty());
 }
 
 TEST_F(TreeTest, TiesGoToTheEarlierSim) {
@@ -97,13 +89,17 @@ TEST_F(TreeTest, TypedInParentIsALeafMarkedD) {
     ann->mom.SetName("Mia");
     FamilyTree tree = Built();
     tree.SetRoot(ann->id);
-    RecordingPainter painter;
-    tree.Draw(reg, painter, 0, 500, 800);
-    ASSERT_EQ(painter.texts.size(), 2u);
-    EXPECT_EQ(painter.texts[1].text, "Mia (d)");
-    EXPECT_EQ(painter.CentreOf("Mia (d)"), 200);
-    ASSERT_EQ(painter.lines.size(), 1u);
-    EXPECT_EQ(painter.lines[0].x2, 200);
+    RecordingPainter measure;
+    const ChartLayout layout = LayOutChart(tree, reg, measure, ChartKind::Ancestors, ChartOrientation::Upright);
+    ASSERT_EQ(layout.boxes.size(), 2u);
+    const ChartBox& leaf = layout.boxes[1];
+    EXPECT_EQ(leaf.text, "Mia (d)");
+    EXPECT_EQ(leaf.simId, -1);
+    EXPECT_EQ(leaf.person, BoxPerson::Typed);
+    EXPECT_LT(leaf.y, layout.boxes[0].y);
+    ASSERT_EQ(layout.lines.size(), 1u);
+    EXPECT_EQ(layout.lines[0].x2, leaf.x + leaf.width / 2);
+    EXPECT_EQ(layout.lines[0].y2, leaf.y + leaf.height);
 }
 
 TEST_F(TreeTest, SameSimAsMotherAndFatherLinksTheMotherOnly) {
@@ -116,10 +112,9 @@ TEST_F(TreeTest, SameSimAsMotherAndFatherLinksTheMotherOnly) {
     EXPECT_EQ(node.momNode, tree.NodeOf(mia->id));
     EXPECT_EQ(node.dadNode, -1);
     tree.SetRoot(ann->id);
-    RecordingPainter painter;
-    tree.Draw(reg, painter, 0, 500, 800);
-    ASSERT_NE(painter.Find("Mia"), nullptr);
-    EXPECT_NE(painter.Find("Mia Lee (d)"), nullptr);
+    const std::vector<std::string> texts = ChartTexts(tree, reg);
+    EXPECT_TRUE(Holds(texts, "Mia"));
+    EXPECT_TRUE(Holds(texts, "Mia Lee (d)"));
 }
 
 TEST_F(TreeTest, DuplicateIdsLinkToTheFirstNodeInListOrder) {
@@ -154,7 +149,7 @@ TEST_F(TreeTest, IdsFarBeyondTheCountLinkLikeAnyOther) {
     EXPECT_EQ(tree.FindDeepestSim(reg), kid->id);
 }
 
-TEST_F(TreeTest, ACycleOfParentsIsCountedOnceAndDrawingEnds) {
+TEST_F(TreeTest, ACycleOfParentsIsCountedOnceAndTheChartEnds) {
     Family* lee = MakeFamily("Lee");
     Sim* a = MakeSim(lee, "A");
     Sim* b = MakeSim(lee, "B");
@@ -167,15 +162,12 @@ TEST_F(TreeTest, ACycleOfParentsIsCountedOnceAndDrawingEnds) {
     Sim* self = MakeSim(lee, "Self");
     Parents(self, nullptr, self);
     FamilyTree tree = Built();
-    EXPECT_EQ(tree.GenerationCount(reg, tree.NodeOf(a->id)), 3);
-    EXPECT_EQ(tree.GenerationCount(reg, tree.NodeOf(kid->id)), 4);
-    EXPECT_EQ(tree.GenerationCount(reg, tree.NodeOf(self->id)), 1);
+    // Kid's line runs through the cycle once: four links, more than any Sim on it.
     EXPECT_EQ(tree.FindDeepestSim(reg), kid->id);
     tree.SetRoot(kid->id);
-    RecordingPainter painter;
-    tree.Draw(reg, painter, 0, 100000, 750);
-    EXPECT_GT(painter.texts.size(), 4u);
-    EXPECT_LT(painter.texts.size(), 64u);
+    EXPECT_EQ(ChartTexts(tree, reg), (std::vector<std::string>{"Kid", "A", "B", "C", "A (repeat)"}));
+    tree.SetRoot(self->id);
+    EXPECT_EQ(ChartTexts(tree, reg), (std::vector<std::string>{"Self", "Self (repeat)"}));
 }
 
 TEST_F(TreeTest, AVeryLongLineIsCountedWithoutRecursion) {
@@ -187,7 +179,6 @@ TEST_F(TreeTest, AVeryLongLineIsCountedWithoutRecursion) {
     for (int i = 1; i < kLength; ++i) chain[static_cast<size_t>(i)]->dad.SetSim(chain[static_cast<size_t>(i) - 1]->id);
     FamilyTree tree = Built();
     EXPECT_EQ(tree.FindDeepestSim(reg), chain.back()->id);
-    EXPECT_EQ(tree.GenerationCount(reg, tree.NodeOf(chain.back()->id)), kLength - 1);
 }
 
 TEST_F(WorkedExample, ASimDeletedAfterBuildingIsDrawnAsNothing) {
@@ -195,13 +186,12 @@ TEST_F(WorkedExample, ASimDeletedAfterBuildingIsDrawnAsNothing) {
     tree.SetRoot(kid->id);
     reg.RemoveSim(mom);
     reg.RemoveSim(gf2);
-    RecordingPainter painter;
-    tree.Draw(reg, painter, 0, 580, 750);
-    EXPECT_EQ(painter.Find("Mama"), nullptr);
-    EXPECT_EQ(painter.Find("Gaaa"), nullptr);
-    EXPECT_EQ(painter.Find("Gddd"), nullptr);
-    EXPECT_NE(painter.Find("Papa"), nullptr);
-    EXPECT_NE(painter.Find("Gccc"), nullptr);
+    const std::vector<std::string> texts = ChartTexts(tree, reg);
+    EXPECT_FALSE(Holds(texts, "Mama"));
+    EXPECT_FALSE(Holds(texts, "Gaaa"));
+    EXPECT_FALSE(Holds(texts, "Gddd"));
+    EXPECT_TRUE(Holds(texts, "Papa"));
+    EXPECT_TRUE(Holds(texts, "Gccc"));
     // The deleted Sims stay as typed-in parents: Papa reaches one generation back on
     // each side, and Kid two, through Papa to the typed-in Gddd.
     EXPECT_EQ(tree.FindDeepestSim(reg), kid->id);
@@ -209,22 +199,10 @@ TEST_F(WorkedExample, ASimDeletedAfterBuildingIsDrawnAsNothing) {
     tree.SetRoot(kid->id);
     EXPECT_EQ(tree.RootSimId(), kid->id);
     reg.RemoveSim(kid);
-    RecordingPainter after;
-    tree.Draw(reg, after, 0, 580, 750);
-    EXPECT_TRUE(after.texts.empty());
+    EXPECT_TRUE(ChartTexts(tree, reg).empty());
     EXPECT_EQ(tree.FindDeepestSim(reg), dad->id);
     reg.Clear();
     EXPECT_EQ(tree.FindDeepestSim(reg), -1);
-}
-
-TEST_F(WorkedExample, ANodeAboveTheTopIsNotDrawnButItsLineIs) {
-    FamilyTree tree = Built();
-    tree.SetRoot(kid->id);
-    RecordingPainter painter;
-    tree.Draw(reg, painter, 0, 60, 750);  // the grandparents would be at y < 0
-    EXPECT_EQ(painter.Find("Gaaa"), nullptr);
-    EXPECT_NE(painter.Find("Mama"), nullptr);
-    EXPECT_EQ(painter.lines.size(), 6u);
 }
 
 }  // namespace

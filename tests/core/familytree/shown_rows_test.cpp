@@ -2,6 +2,7 @@
 // text is UTF-8 with each stored name decoded on its own (a first name in UTF-8 in a
 // family whose name came from a Windows-1252 file), and a name typed in UTF-8 finds the
 // family or Sim whatever encoding its names are stored in.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 
 #include "base/Utf8Text.h"
 #include "editing/FamilyEditRules.h"
+#include "familytree/ChartLayout.h"
 #include "familytree/TreeChart.h"
 #include "familytree/TreeFixture.h"
 #include "familytree/TreeSetupRules.h"
@@ -100,9 +102,12 @@ TEST_F(ShownRowsTest, FamilyFriendsAndTheAncestorChart) {
     EXPECT_EQ(AncestorChartLines(tree, reg),
               (std::vector<std::string>{"In\xC3\xA9s Mu\xC3\xB1oz", "  Mother: Zo\xC3\xAB Mu\xC3\xB1oz",
                                         "  Father: Jos\xC3\xA9 Mu\xC3\xB1oz (d)"}));
-    RecordingPainter painter;
-    tree.Draw(reg, painter, 0, 500, 750);
-    EXPECT_NE(painter.Find("Jos\xC3\xA9 Mu\xC3\xB1oz (d)"), nullptr);
+    // The laid-out chart shows the typed-in father decoded, as the text chart does.
+    RecordingPainter measure;
+    const ChartLayout layout = LayOutChart(tree, reg, measure, ChartKind::Ancestors, ChartOrientation::Upright);
+    std::vector<std::string> texts;
+    for (const ChartBox& box : layout.boxes) texts.push_back(box.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Jos\xC3\xA9 Mu\xC3\xB1oz (d)"), texts.end());
 }
 
 TEST_F(ShownRowsTest, TypedNamesFindFamiliesAndSimsInEitherEncoding) {
